@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+namespace varnholt {
+
+// The seven templates, in the order the window tests their buttons.
+enum class fighter_template { slugger, clincher, ropist, dancer, sissy, flasher, balanced };
+
+// The Stat Bias group, top to bottom: bias1 .. bias4.
+enum class stat_bias { str, spd, agl, none };
+
+// The KP group, top to bottom: kp1 .. kp3.
+enum class kp_level { none, a_little, a_lot };
+
+// The CHN and CND groups, top to bottom.
+enum class level { low, average, high };
+
+// What the input controls say, once the entries have passed their checks.
+struct fighter_inputs {
+    std::int32_t height = 0; // HGT, -2 .. 25 once checked
+    int cut_index = 0; // 0 low, 1 normal, 2 high
+    int build_index = 3; // 0 very light .. 6 very heavy
+    stat_bias bias = stat_bias::none;
+    kp_level kp = kp_level::none;
+    level chn = level::average;
+    level cnd = level::average;
+
+    std::int32_t cut_cost() const { return cut_index + 1; }
+    std::int32_t build_offset() const { return build_index - 3; }
+};
+
+struct fighter_stats {
+    std::int32_t str = 0;
+    std::int32_t kp = 0;
+    std::int32_t spd = 0;
+    std::int32_t agl = 0;
+    std::int32_t chn = 0;
+    std::int32_t cnd = 0;
+
+    friend bool operator==(const fighter_stats&, const fighter_stats&) = default;
+};
+
+} // namespace varnholt
