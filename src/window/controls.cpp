@@ -1,0 +1,48 @@
+#include "controls.h"
+
+#include "chk_number.h"
+#include "str_to_int.h"
+
+#include <QFocusEvent>
+#include <QStringView>
+
+namespace varnholt {
+
+radio_button::radio_button(const QString& caption, QWidget* parent, bool tab_stop)
+    : QRadioButton(caption, parent)
+{
+    setFocusPolicy(tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
+    connect(this, &QAbstractButton::toggled, this,
+        [this](bool checked) { setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); });
+}
+
+void radio_button::focusInEvent(QFocusEvent* event)
+{
+    // Qt would make the focused button its group's only tab stop; the window keeps its own flags.
+    QWidget::focusInEvent(event);
+}
+
+void set_caption(QLabel* label, const QString& caption)
+{
+    label->setText(caption);
+    label->adjustSize();
+}
+
+std::int32_t StrToInt(const QLineEdit* entry)
+{
+    return str_to_int(entry->text().toStdString());
+}
+
+QString IntToStr(std::int64_t value)
+{
+    return QString::number(value);
+}
+
+int chk_number(const QLineEdit* entry)
+{
+    const QString text = entry->text();
+    const QStringView view(text);
+    return chk_number(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())));
+}
+
+} // namespace varnholt

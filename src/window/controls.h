@@ -1,0 +1,36 @@
+#pragma once
+
+// The small toolkit layer the window expects of its controls.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QString>
+#include <cstdint>
+
+namespace varnholt {
+
+// A radio button that raises its click event (toggled to true) only when it becomes checked, and
+// keeps its own tab-stop flag: checking it makes it a tab stop, being unchecked stops that.
+class radio_button : public QRadioButton {
+    Q_OBJECT
+public:
+    radio_button(const QString& caption, QWidget* parent, bool tab_stop);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// The whole caption of a label, which widens or narrows to fit it.
+void set_caption(QLabel* label, const QString& caption);
+
+// An entry box's text as a 32-bit integer; a text that is none throws conversion_error naming it.
+std::int32_t StrToInt(const QLineEdit* entry);
+
+// A decimal integer as text: "-" for negatives, no grouping.
+QString IntToStr(std::int64_t value);
+
+// The text check of an entry box (0 acceptable).
+int chk_number(const QLineEdit* entry);
+
+} // namespace varnholt

@@ -1,0 +1,67 @@
+#include "form1.h"
+
+#include <exception>
+
+namespace varnholt {
+
+TForm1* Form1 = nullptr;
+
+const QString TForm1::title = QStringLiteral("Varnholt v2.0.7");
+
+TForm1::TForm1(error_reporter report_error, QWidget* parent)
+    : QWidget(parent)
+    , report_error_(std::move(report_error))
+{
+    Form1 = this;
+    build_controls();
+    set_tab_order();
+    attach_chk_select();
+    FormCreate();
+    // The window opens with the Status entry focused and its text selected.
+    txtaps->setFocus(Qt::OtherFocusReason);
+    txtaps->selectAll();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this) {
+        Form1 = nullptr;
+    }
+}
+
+void TForm1::FormCreate()
+{
+    // Selecting by program raises no change event: nothing is calculated at start.
+    cmbcuts->setCurrentIndex(0);
+    cmbbuild->setCurrentIndex(3);
+}
+
+void TForm1::attach_chk_select()
+{
+    for (QLineEdit* entry : { txtaps, txtheight }) {
+        connect(entry, &QLineEdit::textEdited, this, &TForm1::on_input_event);
+    }
+    for (QComboBox* list : { cmbcuts, cmbbuild }) {
+        connect(list, &QComboBox::activated, this, &TForm1::on_input_event);
+    }
+    for (QRadioButton* button : { slugger, clincher, ropist, dancer, sissy, flasher, balanced,
+             bias1, bias2, bias3, bias4, kp1, kp2, kp3, chn1, chn2, chn3, cnd1, cnd2, cnd3 }) {
+        // The click event: only a button that becomes checked raises it.
+        connect(button, &QAbstractButton::toggled, this, [this](bool checked) {
+            if (checked) {
+                on_input_event();
+            }
+        });
+    }
+}
+
+void TForm1::on_input_event()
+{
+    try {
+        chk_select();
+    } catch (const std::exception& error) {
+        report_error_(QString::fromStdString(error.what()));
+    }
+}
+
+} // namespace varnholt

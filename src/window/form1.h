@@ -1,0 +1,120 @@
+#pragma once
+
+#include "fighter.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace varnholt {
+
+// Shows the message of an error that left a handler; the application shell provides it.
+using error_reporter = std::function<void(const QString& message)>;
+
+// The one window: inputs, outputs and description. Its controls are the program's only state.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(error_reporter report_error, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Creation handler: picks the first cut and the middle build without raising any event.
+    void FormCreate();
+
+    // The one recalculation behind every input. Errors leave it as exceptions.
+    void chk_select();
+
+    // Window caption and application title.
+    static const QString title;
+
+    QLabel* Label22;
+    QLabel* Label9;
+    QLineEdit* txtstr;
+    QLabel* Label10;
+    QLineEdit* txtkp;
+    QLabel* Label11;
+    QLineEdit* txtspd;
+    QLabel* Label12;
+    QLineEdit* txtagl;
+    QLabel* Label13;
+    QLineEdit* txtchn;
+    QLabel* Label14;
+    QLineEdit* txtcnd;
+    QLabel* Label6;
+    QLineEdit* txtheight;
+    QLabel* Label5;
+    QComboBox* cmbcuts;
+    QLabel* Label8;
+    QComboBox* cmbbuild;
+    QLabel* Label7;
+    QLineEdit* txtaps;
+    QLabel* Label16;
+    QLineEdit* txtwgt;
+    QLabel* lbleff;
+    QLabel* lblper;
+    QLabel* lblscore;
+    QLabel* Label15;
+    QPlainTextEdit* Memo1;
+    QGroupBox* gbtemp;
+    QRadioButton* slugger;
+    QRadioButton* clincher;
+    QRadioButton* ropist;
+    QRadioButton* dancer;
+    QRadioButton* sissy;
+    QRadioButton* flasher;
+    QRadioButton* balanced;
+    QGroupBox* gbbias;
+    QRadioButton* bias1;
+    QRadioButton* bias2;
+    QRadioButton* bias3;
+    QRadioButton* bias4;
+    QGroupBox* gbkp;
+    QRadioButton* kp1;
+    QRadioButton* kp2;
+    QRadioButton* kp3;
+    QLabel* Label19;
+    QGroupBox* gbchn;
+    QRadioButton* chn1;
+    QRadioButton* chn2;
+    QRadioButton* chn3;
+    QGroupBox* gbcnd;
+    QRadioButton* cnd1;
+    QRadioButton* cnd2;
+    QRadioButton* cnd3;
+
+signals:
+    // A recalculation has written its results and description (nested ones included).
+    void recalculated();
+
+private:
+    void build_controls();
+    void build_outputs();
+    void build_inputs();
+    void build_ratings_and_memo();
+    void build_groups();
+    void set_tab_order();
+    void attach_chk_select();
+
+    // Runs chk_select for an input event; an error goes to the shell, never through Qt.
+    void on_input_event();
+
+    std::optional<fighter_template> checked_template() const;
+    fighter_inputs read_inputs() const;
+    void run_template(fighter_template which, std::int32_t total_aps);
+    void write_results(const fighter_stats& stats, std::int32_t total_aps, std::int32_t hgt);
+    void write_description();
+
+    error_reporter report_error_;
+};
+
+// The program-wide reference to the window, set before its creation handler runs.
+extern TForm1* Form1;
+
+} // namespace varnholt
