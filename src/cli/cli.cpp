@@ -1,0 +1,65 @@
+#include "cli.h"
+
+#include "command_errors.h"
+#include "errors.h"
+#include "fighter_command.h"
+#include "options.h"
+#include "progress_bar.h"
+#include "table_command.h"
+
+#include <string>
+#include <type_traits>
+
+namespace varnholt::cli {
+namespace {
+
+// Produces the whole output before anything is written, so an error leaves standard output empty.
+std::string small_output(const request& r)
+{
+    return std::visit(
+        [](const auto& req) -> std::string {
+            using kind = std::decay_t<decltype(req)>;
+            if constexpr (std::is_same_v<kind, help_request>) {
+                return req.text;
+            } else if constexpr (std::is_same_v<kind, fighter_request>) {
+                return fighter_output(req);
+            } else if constexpr (std::is_same_v<kind, table_request>) {
+                return table_output(req);
+            } else {
+                return {};
+            }
+        },
+        r);
+}
+
+std::string usage_message(const usage_error& e)
+{
+    const std::string name = e.command().empty() ? "varnholt-cli" : "varnholt-cli " + e.command();
+    return name + ": " + e.what() + "\nTry '" + name + " --help'.\n";
+}
+
+} // namespace
+
+int run(std::span<const std::string_view> args, const console& io)
+{
+    try {
+        const request r = parse_command(args);
+        if (std::holds_alternative<all_request>(r)) {
+            write_all(io.out, io.err_is_terminal ? progress_bar(io.err) : progress_function {});
+            return 0;
+        }
+        io.out(small_output(r));
+        return 0;
+    } catch (const usage_error& e) {
+        io.err(usage_message(e));
+        return 2;
+    } catch (const entry_error& e) {
+        io.err(std::string(e.what()) + "\n");
+        return 1;
+    } catch (const conversion_error& e) {
+        io.err(std::string(e.what()) + "\n");
+        return 1;
+    }
+}
+
+} // namespace varnholt::cli

@@ -1,0 +1,98 @@
+#include "fighter_command.h"
+
+#include "description.h"
+#include "entries.h"
+#include "names.h"
+
+namespace varnholt::cli {
+
+std::string efficiency_caption(const fighter_sheet& sheet)
+{
+    return "Damage Efficiency (End/Stun): " + std::to_string(sheet.end) + "/"
+        + std::to_string(sheet.stun);
+}
+
+std::string percent_caption(const fighter_sheet& sheet)
+{
+    return "Damage Efficiency% (End): " + std::to_string(sheet.end_percent) + "%";
+}
+
+std::string scoring_caption(const fighter_sheet& sheet)
+{
+    return "Scoring Rating: " + std::to_string(sheet.scoring);
+}
+
+namespace {
+
+std::string description_of(const fighter_choice& c)
+{
+    return compose_description({ c.which, c.bias, c.kp, c.chn, c.cnd });
+}
+
+void append_line(std::string& out, std::string_view label, std::int64_t value)
+{
+    out += label;
+    out += ": ";
+    append_number(out, value);
+    out += '\n';
+}
+
+std::string as_text(const fighter_row& row)
+{
+    const fighter_sheet& s = row.sheet;
+    const fighter_choice& c = row.choice;
+    std::string out;
+    for (const std::string_view piece : { template_name(c.which), std::string_view(": Status ") }) {
+        out += piece;
+    }
+    append_number(out, row.status);
+    out += ", height ";
+    append_number(out, row.height);
+    for (const std::string_view piece :
+        { std::string_view(", cut "), cut_name(row.cut_index), std::string_view(", build "),
+            build_name(row.build_index), std::string_view(", bias "), bias_name(c.bias),
+            std::string_view(", KP "), kp_name(c.kp), std::string_view(", CHN "), level_name(c.chn),
+            std::string_view(", CND "), level_name(c.cnd), std::string_view("\n") }) {
+        out += piece;
+    }
+    append_line(out, "T", s.total_aps);
+    append_line(out, "STR", s.stats.str);
+    append_line(out, "KP", s.stats.kp);
+    append_line(out, "SPD", s.stats.spd);
+    append_line(out, "AGL", s.stats.agl);
+    append_line(out, "CHN", s.stats.chn);
+    append_line(out, "CND", s.stats.cnd);
+    append_line(out, "Weight", s.weight);
+    for (const std::string& line : { efficiency_caption(s), percent_caption(s), scoring_caption(s),
+             std::string(), description_of(c) }) {
+        out += line;
+        out += '\n';
+    }
+    return out;
+}
+
+std::string as_json(const fighter_row& row)
+{
+    std::string out = "{";
+    append_json_members(out, row);
+    out += ",\"T\":" + std::to_string(row.sheet.total_aps);
+    out += ",\"efficiency_caption\":" + json_string(efficiency_caption(row.sheet));
+    out += ",\"percent_caption\":" + json_string(percent_caption(row.sheet));
+    out += ",\"scoring_caption\":" + json_string(scoring_caption(row.sheet));
+    out += ",\"description\":" + json_string(description_of(row.choice));
+    return out + "}\n";
+}
+
+} // namespace
+
+std::string fighter_output(const fighter_request& wanted)
+{
+    const checked_entries entries = check_entries(wanted.status_text, wanted.height_text);
+    const fighter_choice choice { wanted.which, wanted.in.bias,
+        effective_kp(wanted.which, wanted.in.kp), wanted.in.chn, wanted.in.cnd };
+    const fighter_row row = make_row(
+        entries.status, entries.height, wanted.in.cut_index, wanted.in.build_index, choice);
+    return wanted.format == output_format::json ? as_json(row) : as_text(row);
+}
+
+} // namespace varnholt::cli

@@ -1,0 +1,135 @@
+#include "fighter_row.h"
+
+#include "names.h"
+
+#include <array>
+#include <charconv>
+
+namespace varnholt::cli {
+
+fighter_row make_row(
+    std::int32_t status, std::int32_t height, int cut_index, int build_index, fighter_choice choice)
+{
+    const fighter_inputs in { height, cut_index, build_index, choice.bias,
+        effective_kp(choice.which, choice.kp), choice.chn, choice.cnd };
+    return { status, height, cut_index, build_index, choice,
+        compute_sheet(status, choice.which, in) };
+}
+
+void append_number(std::string& out, std::int64_t value)
+{
+    std::array<char, 24> digits {};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    out.append(digits.data(), result.ptr);
+}
+
+namespace {
+
+void append_field(std::string& out, std::string_view text)
+{
+    out += text;
+    out += ',';
+}
+
+void append_field(std::string& out, std::int64_t value)
+{
+    append_number(out, value);
+    out += ',';
+}
+
+} // namespace
+
+void append_choice_fields(std::string& out, const fighter_choice& choice)
+{
+    append_field(out, template_name(choice.which));
+    append_field(out, bias_name(choice.bias));
+    append_field(out, kp_name(choice.kp));
+    append_field(out, level_name(choice.chn));
+    append_field(out, level_name(choice.cnd));
+}
+
+void append_figure_fields(std::string& out, const fighter_sheet& sheet)
+{
+    for (const std::int32_t stat : { sheet.stats.str, sheet.stats.kp, sheet.stats.spd,
+             sheet.stats.agl, sheet.stats.chn, sheet.stats.cnd }) {
+        append_field(out, stat);
+    }
+    for (const std::int64_t rating : { sheet.end, sheet.stun, sheet.end_percent, sheet.scoring }) {
+        append_field(out, rating);
+    }
+}
+
+void append_csv_row(std::string& out, const fighter_row& row)
+{
+    append_field(out, row.status);
+    append_field(out, row.height);
+    append_field(out, cut_name(row.cut_index));
+    append_field(out, build_name(row.build_index));
+    append_choice_fields(out, row.choice);
+    append_figure_fields(out, row.sheet);
+    append_number(out, row.sheet.weight);
+    out += '\n';
+}
+
+std::string json_string(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            constexpr std::string_view hex = "0123456789abcdef";
+            quoted += "\\u00";
+            quoted += hex[static_cast<unsigned char>(c) >> 4];
+            quoted += hex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+namespace {
+
+void append_member(std::string& out, std::string_view name, std::string_view text)
+{
+    out += json_string(name) + ":" + json_string(text) + ",";
+}
+
+void append_member(std::string& out, std::string_view name, std::int64_t value)
+{
+    out += json_string(name) + ":";
+    append_number(out, value);
+    out += ',';
+}
+
+} // namespace
+
+void append_json_members(std::string& out, const fighter_row& row)
+{
+    const fighter_sheet& s = row.sheet;
+    append_member(out, "status", row.status);
+    append_member(out, "height", row.height);
+    append_member(out, "cut", cut_name(row.cut_index));
+    append_member(out, "build", build_name(row.build_index));
+    append_member(out, "template", template_name(row.choice.which));
+    append_member(out, "bias", bias_name(row.choice.bias));
+    append_member(out, "kp", kp_name(row.choice.kp));
+    append_member(out, "chn", level_name(row.choice.chn));
+    append_member(out, "cnd", level_name(row.choice.cnd));
+    append_member(out, "STR", s.stats.str);
+    append_member(out, "KP", s.stats.kp);
+    append_member(out, "SPD", s.stats.spd);
+    append_member(out, "AGL", s.stats.agl);
+    append_member(out, "CHN", s.stats.chn);
+    append_member(out, "CND", s.stats.cnd);
+    append_member(out, "end", s.end);
+    append_member(out, "stun", s.stun);
+    append_member(out, "end_percent", s.end_percent);
+    append_member(out, "scoring", s.scoring);
+    append_member(out, "weight", s.weight);
+    out.pop_back(); // the last member takes no comma
+}
+
+} // namespace varnholt::cli

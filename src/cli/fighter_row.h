@@ -1,0 +1,64 @@
+#pragma once
+
+// One fighter as the tool lists it: the entries, the choices and the computed sheet, with the
+// CSV and JSON spellings that every command shares.
+
+#include "fighter.h"
+#include "sheet.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace varnholt::cli {
+
+inline constexpr std::string_view csv_header = "status,height,cut,build,template,bias,kp,chn,cnd,"
+                                               "STR,KP,SPD,AGL,CHN,CND,end,stun,end_percent,"
+                                               "scoring,weight\n";
+
+// The radio buttons of one fighter.
+struct fighter_choice {
+    fighter_template which = fighter_template::slugger;
+    stat_bias bias = stat_bias::none;
+    kp_level kp = kp_level::none;
+    level chn = level::average;
+    level cnd = level::average;
+};
+
+struct fighter_row {
+    std::int32_t status = 0;
+    std::int32_t height = 0;
+    int cut_index = 0;
+    int build_index = 3;
+    fighter_choice choice;
+    fighter_sheet sheet;
+};
+
+// The window checks "A lot" whenever a flasher is computed.
+inline kp_level effective_kp(fighter_template which, kp_level kp)
+{
+    return which == fighter_template::flasher ? kp_level::a_lot : kp;
+}
+
+// Computes the sheet; a flasher is computed with KP "A lot", whatever choice.kp says.
+fighter_row make_row(std::int32_t status, std::int32_t height, int cut_index, int build_index,
+    fighter_choice choice);
+
+void append_number(std::string& out, std::int64_t value);
+
+// "slugger,str,none,low,average,"
+void append_choice_fields(std::string& out, const fighter_choice& choice);
+
+// "STR,KP,SPD,AGL,CHN,CND,end,stun,end_percent,scoring," (the weight is left to the caller).
+void append_figure_fields(std::string& out, const fighter_sheet& sheet);
+
+// One CSV line in the column order of csv_header.
+void append_csv_row(std::string& out, const fighter_row& row);
+
+// The members of a JSON object with the CSV's names, without the braces.
+void append_json_members(std::string& out, const fighter_row& row);
+
+// A JSON string literal, quotes included.
+std::string json_string(std::string_view text);
+
+} // namespace varnholt::cli

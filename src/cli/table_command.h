@@ -1,0 +1,23 @@
+#pragma once
+
+#include "fighter_row.h"
+#include "options.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace varnholt::cli {
+
+// Every fighter the window can build for these entries, in the order of its buttons:
+// template, bias, KP, CHN, CND; a flasher once per bias, CHN and CND, with KP "A lot".
+std::vector<fighter_row> table_rows(
+    std::int32_t status, std::int32_t height, int cut_index, int build_index);
+
+// Ratings highest first, stats and weight lowest first; ties keep their order.
+void sort_rows(std::vector<fighter_row>& rows, sort_field field);
+
+// The whole output of `table`. Throws conversion_error or entry_error before producing any.
+std::string table_output(const table_request& request);
+
+} // namespace varnholt::cli
