@@ -6,6 +6,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,30 +15,43 @@ namespace {
 
 constexpr std::size_t flush_at = std::size_t { 1 } << 20;
 
-// Collects rows and hands them on in pieces of about a megabyte.
+// Collects rows in a fixed buffer and hands them on in pieces of about a megabyte.
 class chunked_output {
 public:
+    // Rows stay far shorter; the buffer is flushed only between rows.
+    static constexpr std::size_t longest_row = 256;
+
     explicit chunked_output(const write_function& write)
         : write_(write)
+        , buffer_(flush_at + longest_row)
     {
-        text_.reserve(flush_at + 4096);
     }
-    std::string& text() { return text_; }
-    void row_done()
+    void append(std::string_view text)
     {
-        if (text_.size() >= flush_at) {
+        std::memcpy(buffer_.data() + used_, text.data(), text.size());
+        used_ += text.size();
+    }
+    // The weight ends every row.
+    void append_last(std::int64_t value)
+    {
+        char* const start = buffer_.data() + used_;
+        char* const end = std::to_chars(start, start + 24, value).ptr;
+        *end = '\n';
+        used_ += static_cast<std::size_t>(end - start) + 1;
+        if (used_ >= flush_at) {
             flush();
         }
     }
     void flush()
     {
-        write_(text_);
-        text_.clear();
+        write_(std::string_view(buffer_.data(), used_));
+        used_ = 0;
     }
 
 private:
     const write_function& write_;
-    std::string text_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
 };
 
 // One fighter of a (Status, height, cut) block: everything but the build's columns.
@@ -72,14 +86,6 @@ void prepare_block(
     }
 }
 
-void append_weight_line_end(std::string& out, std::int64_t weight)
-{
-    std::array<char, 24> digits {};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), weight);
-    *result.ptr = '\n';
-    out.append(digits.data(), result.ptr + 1);
-}
-
 void write_block(chunked_output& out, const std::vector<block_entry>& block, std::int32_t status,
     std::int32_t height, int cut_index)
 {
@@ -94,12 +100,9 @@ void write_block(chunked_output& out, const std::vector<block_entry>& block, std
         prefix += build.name;
         prefix += ',';
         for (const block_entry& entry : block) {
-            std::string& text = out.text();
-            text += prefix;
-            text += entry.choice_and_figures;
-            append_weight_line_end(
-                text, calc_weight(entry.str, entry.agl, build.value - 3, height));
-            out.row_done();
+            out.append(prefix);
+            out.append(entry.choice_and_figures);
+            out.append_last(calc_weight(entry.str, entry.agl, build.value - 3, height));
         }
     }
 }
@@ -115,7 +118,7 @@ void write_all(const write_function& write, const progress_function& progress, s
     std::size_t done = 0;
 
     chunked_output out(write);
-    out.text() += csv_header;
+    out.append(csv_header);
     std::vector<block_entry> block(template_names.size() * bias_names.size() * kp_names.size()
         * level_names.size() * level_names.size());
     for (std::int32_t status = band.first; status <= band.last; ++status) {
