@@ -4,6 +4,8 @@
 #include "entries.h"
 #include "names.h"
 
+#include <utility>
+
 namespace varnholt::cli {
 
 std::string efficiency_caption(const fighter_sheet& sheet)
@@ -41,20 +43,20 @@ std::string as_text(const fighter_row& row)
 {
     const fighter_sheet& s = row.sheet;
     const fighter_choice& c = row.choice;
-    std::string out;
-    for (const std::string_view piece : { template_name(c.which), std::string_view(": Status ") }) {
-        out += piece;
-    }
+    std::string out(template_name(c.which));
+    out += ": Status ";
     append_number(out, row.status);
     out += ", height ";
     append_number(out, row.height);
-    for (const std::string_view piece :
-        { std::string_view(", cut "), cut_name(row.cut_index), std::string_view(", build "),
-            build_name(row.build_index), std::string_view(", bias "), bias_name(c.bias),
-            std::string_view(", KP "), kp_name(c.kp), std::string_view(", CHN "), level_name(c.chn),
-            std::string_view(", CND "), level_name(c.cnd), std::string_view("\n") }) {
-        out += piece;
+    const std::pair<std::string_view, std::string_view> choices[]
+        = { { ", cut ", cut_name(row.cut_index) }, { ", build ", build_name(row.build_index) },
+              { ", bias ", bias_name(c.bias) }, { ", KP ", kp_name(c.kp) },
+              { ", CHN ", level_name(c.chn) }, { ", CND ", level_name(c.cnd) } };
+    for (const auto& [label, name] : choices) {
+        out += label;
+        out += name;
     }
+    out += '\n';
     append_line(out, "T", s.total_aps);
     append_line(out, "STR", s.stats.str);
     append_line(out, "KP", s.stats.kp);
