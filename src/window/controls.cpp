@@ -22,6 +22,20 @@ void radio_button::focusInEvent(QFocusEvent* event)
     QWidget::focusInEvent(event);
 }
 
+int radio_style::pixelMetric(
+    PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    switch (metric) {
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+        return 13;
+    case PM_RadioButtonLabelSpacing:
+        return 4;
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
 void set_caption(QLabel* label, const QString& caption)
 {
     label->setText(caption);

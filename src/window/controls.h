@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QString>
 #include <cstdint>
@@ -19,6 +20,14 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+};
+
+// The look of the window's radio buttons: a 13-pixel circle 4 pixels from its caption, so that
+// every caption fits the stored button widths.
+class radio_style : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+        const QWidget* widget = nullptr) const override;
 };
 
 // The whole caption of a label, which widens or narrows to fit it.

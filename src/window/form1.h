@@ -31,6 +31,10 @@ public:
     // The one recalculation behind every input. Errors leave it as exceptions.
     void chk_select();
 
+    // Writes a computed fighter in the order the results become known: the six stats, each rating
+    // caption, then the weight. An invalid operation leaves the later ones as they were.
+    void write_results(const fighter_stats& stats, std::int32_t total_aps, std::int32_t hgt);
+
     // Window caption and application title.
     static const QString title;
 
@@ -108,7 +112,6 @@ private:
     std::optional<fighter_template> checked_template() const;
     fighter_inputs read_inputs() const;
     void run_template(fighter_template which, std::int32_t total_aps);
-    void write_results(const fighter_stats& stats, std::int32_t total_aps, std::int32_t hgt);
     void write_description();
 
     error_reporter report_error_;

@@ -103,18 +103,27 @@ QGroupBox* make_group(
     return group;
 }
 
-QRadioButton* make_radio(QGroupBox* group, const char* name, int top, int width,
+QRadioButton* make_radio(QStyle* look, QGroupBox* group, const char* name, int top, int width,
     const QString& caption, bool tab_stop, bool checked = false)
 {
     auto* button = place(new radio_button(caption, group, tab_stop), name, 8, top);
-    // A caption wider than the stored width may use the group box's free width, so it shows whole.
-    const int room = group->width() - 8 - 2;
-    button->resize(std::max(width, std::min(button->sizeHint().width(), room)), 17);
+    button->setStyle(look);
+    button->resize(width, 17);
     // Buttons paint the window's colour behind them, so the label beneath kp2 and kp3 stays hidden.
     button->setBackgroundRole(QPalette::Window);
     button->setAutoFillBackground(true);
     button->setChecked(checked);
     return button;
+}
+
+// A caption wider than its button's stored width may use the group box's free width, up to the
+// frame line, so that it shows whole.
+void widen_to_caption(QRadioButton* button)
+{
+    button->ensurePolished();
+    const int room = button->parentWidget()->width() - button->x() - 1;
+    const int needed = button->sizeHint().width();
+    button->resize(std::max(button->width(), std::min(needed, room)), button->height());
 }
 
 } // namespace
@@ -204,39 +213,45 @@ void TForm1::build_ratings_and_memo()
 
 void TForm1::build_groups()
 {
+    auto* look = new radio_style;
+    look->setParent(this);
     gbtemp = make_group(this, "gbtemp", 8, 137, QStringLiteral("Templates"));
-    slugger = make_radio(gbtemp, "slugger", 16, 89, QStringLiteral("Slugger"), false);
-    clincher = make_radio(gbtemp, "clincher", 32, 89, QStringLiteral("Clincher"), true);
-    ropist = make_radio(gbtemp, "ropist", 48, 81, QStringLiteral("Ropist"), true);
-    dancer = make_radio(gbtemp, "dancer", 64, 73, QStringLiteral("Dancer"), true);
-    sissy = make_radio(gbtemp, "sissy", 80, 57, QStringLiteral("Sissy"), true);
-    flasher = make_radio(gbtemp, "flasher", 96, 65, QStringLiteral("Flasher"), true);
-    balanced = make_radio(gbtemp, "balanced", 112, 81, QStringLiteral("Balanced"), false);
+    slugger = make_radio(look, gbtemp, "slugger", 16, 89, QStringLiteral("Slugger"), false);
+    clincher = make_radio(look, gbtemp, "clincher", 32, 89, QStringLiteral("Clincher"), true);
+    ropist = make_radio(look, gbtemp, "ropist", 48, 81, QStringLiteral("Ropist"), true);
+    dancer = make_radio(look, gbtemp, "dancer", 64, 73, QStringLiteral("Dancer"), true);
+    sissy = make_radio(look, gbtemp, "sissy", 80, 57, QStringLiteral("Sissy"), true);
+    flasher = make_radio(look, gbtemp, "flasher", 96, 65, QStringLiteral("Flasher"), true);
+    balanced = make_radio(look, gbtemp, "balanced", 112, 81, QStringLiteral("Balanced"), false);
 
     gbbias = make_group(this, "gbbias", 168, 89, QStringLiteral("Stat Bias"));
-    bias1 = make_radio(gbbias, "bias1", 16, 89, QStringLiteral("STR (Strength)"), false);
-    bias2 = make_radio(gbbias, "bias2", 32, 89, QStringLiteral("SPD (Speed)"), true);
-    bias3 = make_radio(gbbias, "bias3", 48, 81, QStringLiteral("AGL (Agility)"), true);
-    bias4 = make_radio(gbbias, "bias4", 64, 81, QStringLiteral("No Bias"), true, true);
+    bias1 = make_radio(look, gbbias, "bias1", 16, 89, QStringLiteral("STR (Strength)"), false);
+    bias2 = make_radio(look, gbbias, "bias2", 32, 89, QStringLiteral("SPD (Speed)"), true);
+    bias3 = make_radio(look, gbbias, "bias3", 48, 81, QStringLiteral("AGL (Agility)"), true);
+    bias4 = make_radio(look, gbbias, "bias4", 64, 81, QStringLiteral("No Bias"), true, true);
 
     gbkp = make_group(this, "gbkp", 264, 73, QStringLiteral("KP"));
     // Built first, so that the buttons above it hide it.
     Label19 = make_label(gbkp, "Label19", 32, 44, QStringLiteral("KP"));
     Label19->setFont(window_font(11, true));
     Label19->adjustSize();
-    kp1 = make_radio(gbkp, "kp1", 16, 65, QStringLiteral("None"), true, true);
-    kp2 = make_radio(gbkp, "kp2", 32, 65, QStringLiteral("A little"), true);
-    kp3 = make_radio(gbkp, "kp3", 48, 81, QStringLiteral("A lot"), true);
+    kp1 = make_radio(look, gbkp, "kp1", 16, 65, QStringLiteral("None"), true, true);
+    kp2 = make_radio(look, gbkp, "kp2", 32, 65, QStringLiteral("A little"), true);
+    kp3 = make_radio(look, gbkp, "kp3", 48, 81, QStringLiteral("A lot"), true);
 
     gbchn = make_group(this, "gbchn", 344, 73, QStringLiteral("CHN"));
-    chn1 = make_radio(gbchn, "chn1", 16, 57, QStringLiteral("Low"), false);
-    chn2 = make_radio(gbchn, "chn2", 32, 73, QStringLiteral("Average"), true, true);
-    chn3 = make_radio(gbchn, "chn3", 48, 81, QStringLiteral("High"), true);
+    chn1 = make_radio(look, gbchn, "chn1", 16, 57, QStringLiteral("Low"), false);
+    chn2 = make_radio(look, gbchn, "chn2", 32, 73, QStringLiteral("Average"), true, true);
+    chn3 = make_radio(look, gbchn, "chn3", 48, 81, QStringLiteral("High"), true);
 
     gbcnd = make_group(this, "gbcnd", 424, 73, QStringLiteral("CND"));
-    cnd1 = make_radio(gbcnd, "cnd1", 16, 73, QStringLiteral("Low"), false);
-    cnd2 = make_radio(gbcnd, "cnd2", 32, 81, QStringLiteral("Average"), true, true);
-    cnd3 = make_radio(gbcnd, "cnd3", 48, 81, QStringLiteral("High"), true);
+    cnd1 = make_radio(look, gbcnd, "cnd1", 16, 73, QStringLiteral("Low"), false);
+    cnd2 = make_radio(look, gbcnd, "cnd2", 32, 81, QStringLiteral("Average"), true, true);
+    cnd3 = make_radio(look, gbcnd, "cnd3", 48, 81, QStringLiteral("High"), true);
+
+    for (QRadioButton* button : findChildren<QRadioButton*>()) {
+        widen_to_caption(button);
+    }
 }
 
 void TForm1::set_tab_order()

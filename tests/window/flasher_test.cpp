@@ -1,0 +1,125 @@
+// Flasher forces KP "A lot", which runs one nested recalculation when it was not checked.
+
+#include "window_page.h"
+
+#include <QTest>
+
+using namespace varnholt;
+
+class flasher_test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picking_flasher_nests_one_recalculation();
+    void with_a_lot_already_checked_nothing_nests();
+    void other_kp_levels_snap_back_to_a_lot_data();
+    void other_kp_levels_snap_back_to_a_lot();
+    void the_forced_level_stays_for_the_next_template();
+    void a_stopped_check_leaves_the_clicked_level();
+};
+
+namespace {
+
+// Status 0, height 0, cut low, no bias: the plain Flasher.
+void expect_plain_flasher(window_page& page)
+{
+    const screen s = page.shown();
+    QCOMPARE(s.str, QStringLiteral("20"));
+    QCOMPARE(s.kp, QStringLiteral("6"));
+    QCOMPARE(s.spd, QStringLiteral("13"));
+    QCOMPARE(s.agl, QStringLiteral("10"));
+    QCOMPARE(s.chn, QStringLiteral("14"));
+    QCOMPARE(s.cnd, QStringLiteral("6"));
+    QCOMPARE(s.weight, QStringLiteral("125"));
+    QCOMPARE(s.eff, QStringLiteral("Damage Efficiency (End/Stun): 721/1918"));
+    QCOMPARE(s.per, QStringLiteral("Damage Efficiency% (End): 70%"));
+    QCOMPARE(s.score, QStringLiteral("Scoring Rating: 534"));
+    QVERIFY(s.memo.startsWith(QStringLiteral("FLASHER: Best Build: Very Heavy.")));
+    QVERIFY(s.checked.contains(QStringLiteral("kp3")));
+    QVERIFY(!s.checked.contains(QStringLiteral("kp1")));
+    QVERIFY(!s.checked.contains(QStringLiteral("kp2")));
+}
+
+} // namespace
+
+void flasher_test::picking_flasher_nests_one_recalculation()
+{
+    window_page page;
+    QVERIFY(page.radio("kp1")->isChecked());
+
+    // Count the passes that start inside another one.
+    int depth = 0;
+    int deepest = 0;
+    QObject::connect(page.radio("kp3"), &QAbstractButton::toggled, [&](bool checked) {
+        if (checked) {
+            ++depth;
+            deepest = std::max(deepest, depth);
+        }
+    });
+    QObject::connect(&page.form(), &TForm1::recalculated, [&] { depth = 0; });
+
+    page.click("flasher");
+
+    QCOMPARE(page.passes(), 2); // the nested one and the outer one
+    QCOMPARE(deepest, 1);
+    expect_plain_flasher(page);
+}
+
+void flasher_test::with_a_lot_already_checked_nothing_nests()
+{
+    window_page page;
+    page.click("kp3");
+    const int before = page.passes();
+    page.click("flasher");
+    QCOMPARE(page.passes(), before + 1);
+    expect_plain_flasher(page);
+}
+
+void flasher_test::other_kp_levels_snap_back_to_a_lot_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addRow("none") << "kp1";
+    QTest::addRow("a little") << "kp2";
+}
+
+void flasher_test::other_kp_levels_snap_back_to_a_lot()
+{
+    QFETCH(QString, level);
+    window_page page;
+    page.click("flasher");
+    const int before = page.passes();
+    page.click(qPrintable(level));
+    QCOMPARE(page.passes(), before + 2);
+    expect_plain_flasher(page);
+}
+
+void flasher_test::the_forced_level_stays_for_the_next_template()
+{
+    window_page page;
+    page.type_status(QStringLiteral("15"));
+    page.type_height(QStringLiteral("5"));
+    page.pick_cut(QStringLiteral("normal"));
+    page.click("flasher");
+    page.click("slugger");
+    // The Slugger is computed with "A lot".
+    QVERIFY(page.radio("kp3")->isChecked());
+    QCOMPARE(page.form().txtstr->text(), QStringLiteral("20"));
+    QCOMPARE(page.form().txtkp->text(), QStringLiteral("6"));
+    QCOMPARE(page.form().txtchn->text(), QStringLiteral("13"));
+    QVERIFY(page.form().Memo1->toPlainText().startsWith(QStringLiteral("KP SLUGGER")));
+}
+
+void flasher_test::a_stopped_check_leaves_the_clicked_level()
+{
+    window_page page;
+    page.click("flasher");
+    page.type_status(QString()); // no calculation reaches the Flasher now
+    page.click("kp2");
+    QVERIFY(page.radio("kp2")->isChecked());
+    page.type_status(QStringLiteral("0"));
+    QVERIFY(page.radio("kp3")->isChecked());
+    expect_plain_flasher(page);
+}
+
+QTEST_MAIN(flasher_test)
+#include "flasher_test.moc"
