@@ -28,9 +28,7 @@ fighter_stats calc_balanced(std::int32_t total_aps, const fighter_inputs& in)
 {
     const prologue p = run_prologue(total_aps, in, balanced_prologue);
     const bias_multipliers m = select_bias(balanced_bias, in.bias);
-    fighter_stats s;
-    s.cnd = p.cnd;
-    s.chn = p.chn;
+    fighter_stats s = stats_after(p);
     s.str = share(p.free_aps, even_share, m.str);
     s.spd = share(p.free_aps, even_share, m.spd);
     s.kp = 0;
@@ -56,13 +54,7 @@ fighter_stats calc_balanced(std::int32_t total_aps, const fighter_inputs& in)
             s.spd = share(p.free_aps, lot_no_bias.spd, m.spd);
             s.kp = third_down(s.str);
         }
-        // With "A lot" the CHN level counts twice.
-        if (in.chn == level::low) {
-            s.chn -= 1;
-        }
-        if (in.chn == level::high) {
-            s.chn += 1;
-        }
+        apply_chn_level_again(s, in.chn);
     }
     s.chn = low32(std::min(chn_ceiling, s.chn + trunc_quotient(s.kp, 2)));
     s.agl = total_aps - s.chn - s.cnd - p.hgt - in.cut_cost() - s.str - s.kp - s.spd;

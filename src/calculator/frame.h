@@ -28,6 +28,27 @@ struct prologue {
 prologue run_prologue(
     std::int32_t total_aps, const fighter_inputs& in, const prologue_constants& constants);
 
+// The stats as the prologue leaves them: CND and CHN set, the rest still to be shared out.
+inline fighter_stats stats_after(const prologue& p)
+{
+    fighter_stats s;
+    s.cnd = p.cnd;
+    s.chn = p.chn;
+    return s;
+}
+
+// With "A lot", some templates apply the CHN level a second time: Low lowers CHN by one more,
+// High raises it by one more.
+inline void apply_chn_level_again(fighter_stats& s, level chn)
+{
+    if (chn == level::low) {
+        s.chn -= 1;
+    }
+    if (chn == level::high) {
+        s.chn += 1;
+    }
+}
+
 // Round(quotient) of an integer by an exact divisor, the division in extended precision.
 inline std::int32_t round_quotient(std::int32_t numerator, std::int32_t divisor)
 {

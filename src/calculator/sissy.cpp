@@ -16,9 +16,7 @@ fighter_stats calc_sissy(std::int32_t total_aps, const fighter_inputs& in)
 {
     const prologue p = run_prologue(total_aps, in, sissy_prologue);
     const bias_multipliers m = select_bias(sissy_bias, in.bias);
-    fighter_stats s;
-    s.cnd = p.cnd;
-    s.chn = p.chn;
+    fighter_stats s = stats_after(p);
     s.str = share(p.free_aps, str_share, m.str);
     s.spd = share(p.free_aps, spd_share, m.spd);
     s.kp = 0;
