@@ -109,9 +109,6 @@ QRadioButton* make_radio(QStyle* look, QGroupBox* group, const char* name, int t
     auto* button = place(new radio_button(caption, group, tab_stop), name, 8, top);
     button->setStyle(look);
     button->resize(width, 17);
-    // Buttons paint the window's colour behind them, so the label beneath kp2 and kp3 stays hidden.
-    button->setBackgroundRole(QPalette::Window);
-    button->setAutoFillBackground(true);
     button->setChecked(checked);
     return button;
 }
@@ -238,6 +235,11 @@ void TForm1::build_groups()
     kp1 = make_radio(look, gbkp, "kp1", 16, 65, QStringLiteral("None"), true, true);
     kp2 = make_radio(look, gbkp, "kp2", 32, 65, QStringLiteral("A little"), true);
     kp3 = make_radio(look, gbkp, "kp3", 48, 81, QStringLiteral("A lot"), true);
+    // These two paint the window's colour behind them, so the label beneath them stays hidden.
+    for (QRadioButton* cover : { kp2, kp3 }) {
+        cover->setBackgroundRole(QPalette::Window);
+        cover->setAutoFillBackground(true);
+    }
 
     gbchn = make_group(this, "gbchn", 344, 73, QStringLiteral("CHN"));
     chn1 = make_radio(look, gbchn, "chn1", 16, 57, QStringLiteral("Low"), false);
