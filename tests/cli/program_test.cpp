@@ -1,10 +1,12 @@
 // The executable itself: exit codes, the standard streams, and `all` through a pipe.
 
+#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,13 +27,18 @@ std::string read_file(const std::string& path)
 // Runs a shell line in which $CLI is the tool, $OUT and $ERR files for its streams.
 program_result run_shell(const std::string& line)
 {
-    const std::string dir = testing::TempDir();
-    const std::string out = dir + "varnholt_cli_out";
-    const std::string err = dir + "varnholt_cli_err";
+    // ctest runs each test in its own process, several at once: the files are per process.
+    const std::string stem = testing::TempDir() + "varnholt_cli_" + std::to_string(getpid());
+    const std::string out = stem + "_out";
+    const std::string err = stem + "_err";
     const std::string command
         = "CLI='" VARNHOLT_CLI "' OUT='" + out + "' ERR='" + err + "'; " + line;
     const int status = std::system(command.c_str());
-    return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(out), read_file(err) };
+    program_result result { WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(out),
+        read_file(err) };
+    std::remove(out.c_str());
+    std::remove(err.c_str());
+    return result;
 }
 
 program_result run_program(const std::string& args)
