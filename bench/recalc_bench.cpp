@@ -1,0 +1,144 @@
+// One keystroke in the Status entry of the real window, through to every output written; and the
+// bare calculator's cost for one fighter with its ratings and weight.
+//
+// The window runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise. A benchmark
+// whose keystrokes did not run the expected recalculations fails the program (exit code 1).
+
+#include "form1.h"
+#include "sheet.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <memory>
+
+using namespace varnholt;
+
+namespace {
+
+bool any_check_failed = false;
+
+// A shown window, Status "1" with the cursor at its end, the given template checked.
+struct open_window {
+    explicit open_window(QRadioButton* TForm1::*which)
+        : form(std::make_unique<TForm1>([](const QString&) { any_check_failed = true; }))
+    {
+        QObject::connect(form.get(), &TForm1::recalculated, [this] { ++passes; });
+        form->show();
+        QApplication::processEvents();
+        (form.get()->*which)->setChecked(true);
+        form->txtaps->setText(QStringLiteral("1"));
+        form->txtaps->end(false);
+        QApplication::processEvents();
+        passes = 0;
+    }
+
+    // Types a 7 after the "1", or deletes it again: either way one change event of txtaps.
+    void key()
+    {
+        const bool grow = form->txtaps->text().size() == 1;
+        QKeyEvent press(QEvent::KeyPress, grow ? Qt::Key_7 : Qt::Key_Backspace, Qt::NoModifier,
+            grow ? QStringLiteral("7") : QString());
+        QApplication::sendEvent(form->txtaps, &press);
+    }
+
+    void check(benchmark::State& state, int passes_per_key) const
+    {
+        const auto keys = static_cast<std::int64_t>(state.iterations());
+        if (passes != keys * passes_per_key || form->txtwgt->text().isEmpty()) {
+            any_check_failed = true;
+            state.SkipWithError("the keystrokes did not run the expected recalculations");
+        }
+        state.counters["passes_per_key"]
+            = keys == 0 ? 0.0 : static_cast<double>(passes) / static_cast<double>(keys);
+    }
+
+    std::unique_ptr<TForm1> form;
+    std::int64_t passes = 0;
+};
+
+void window_key_slugger(benchmark::State& state)
+{
+    open_window w(&TForm1::slugger);
+    for (auto _ : state) {
+        w.key();
+    }
+    w.check(state, 1);
+}
+
+// Before each key KP is set back to "None" unseen, so that Flasher checks "A lot" again and the
+// nested recalculation runs inside every measured keystroke.
+void window_key_flasher_nested(benchmark::State& state)
+{
+    open_window w(&TForm1::flasher);
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            const QSignalBlocker quiet(w.form->kp1);
+            w.form->kp1->setChecked(true);
+        }
+        state.ResumeTiming();
+        w.key();
+    }
+    w.check(state, 2);
+}
+
+// What the user sees: the keystroke and then the repaint of what changed.
+void window_key_to_paint_slugger(benchmark::State& state)
+{
+    open_window w(&TForm1::slugger);
+    for (auto _ : state) {
+        w.key();
+        QApplication::processEvents();
+    }
+    w.check(state, 1);
+}
+
+// compute_sheet over a cycle of fighters spread over the domain, so no one path is favoured.
+void calculator_one_fighter(benchmark::State& state)
+{
+    struct fighter {
+        std::int32_t status;
+        fighter_template which;
+        fighter_inputs in;
+    };
+    std::array<fighter, 64> fighters {};
+    for (std::size_t i = 0; i < fighters.size(); ++i) {
+        const auto n = static_cast<std::int32_t>(i);
+        fighters[i] = { (n * 7) % 29, static_cast<fighter_template>(n % 7),
+            { (n * 5) % 28 - 2, n % 3, (n / 3) % 7, static_cast<stat_bias>(n % 4),
+                static_cast<kp_level>((n / 4) % 3), static_cast<level>(n % 3),
+                static_cast<level>((n / 9) % 3) } };
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const fighter& f = fighters[next];
+        next = (next + 1) % fighters.size();
+        benchmark::DoNotOptimize(compute_sheet(f.status, f.which, f.in));
+    }
+}
+
+} // namespace
+
+BENCHMARK(window_key_slugger);
+BENCHMARK(window_key_flasher_nested);
+BENCHMARK(window_key_to_paint_slugger);
+BENCHMARK(calculator_one_fighter);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 2;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return any_check_failed ? 1 : 0;
+}
