@@ -47,6 +47,7 @@ struct sample {
     double map_ms = 0;
     double paint_ms = 0;
     double rss_mib = 0;
+    double cpu_ms = 0; // user and system time of the whole run, start to close: robust to load
 };
 
 [[noreturn]] void fail(const std::string& message)
@@ -180,12 +181,12 @@ public:
             XDamageDestroy(display_, damage);
         }
         close_window(pid, shown);
-        const double rss = reap(pid);
+        const auto [rss, cpu] = reap(pid);
         if (!mapped || !painted) {
             std::fprintf(stderr, "%s: no window painted within 20 s\n", p.name.c_str());
             return std::nullopt;
         }
-        return sample { ms_between(started, *mapped), ms_between(started, *painted), rss };
+        return sample { ms_between(started, *mapped), ms_between(started, *painted), rss, cpu };
     }
 
 private:
@@ -241,20 +242,27 @@ private:
         }
     }
 
-    // Waits for the program to end (killing it after 5 s) and returns its peak RSS in MiB.
-    static double reap(pid_t pid)
+    // Waits for the program to end (killing it after 5 s); its peak RSS in MiB and CPU time in ms.
+    static std::pair<double, double> reap(pid_t pid)
     {
         rusage usage {};
         int status = 0;
-        for (int tenth = 0; tenth < 50; ++tenth) {
-            if (wait4(pid, &status, WNOHANG, &usage) == pid) {
-                return static_cast<double>(usage.ru_maxrss) / 1024.0;
+        bool ended = false;
+        for (int tenth = 0; tenth < 50 && !ended; ++tenth) {
+            ended = wait4(pid, &status, WNOHANG, &usage) == pid;
+            if (!ended) {
+                usleep(100'000);
             }
-            usleep(100'000);
         }
-        kill(pid, SIGKILL);
-        wait4(pid, &status, 0, &usage);
-        return static_cast<double>(usage.ru_maxrss) / 1024.0;
+        if (!ended) {
+            kill(pid, SIGKILL);
+            wait4(pid, &status, 0, &usage);
+        }
+        const auto ms = [](const timeval& t) {
+            return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+        };
+        return { static_cast<double>(usage.ru_maxrss) / 1024.0,
+            ms(usage.ru_utime) + ms(usage.ru_stime) };
     }
 
     Display* display_ = nullptr;
@@ -340,31 +348,35 @@ int main(int argc, char** argv)
         getloadavg(load, 3);
         std::printf("%d runs each after %d warm-up, alternating; load average %.2f %.2f %.2f\n\n",
             runs, warmup, load[0], load[1], load[2]);
-        std::printf("| program | to window, ms | to first paint, ms | peak RSS, MiB "
-                    "| window × ref | paint × ref | RSS × ref |\n"
-                    "|---|---|---|---|---|---|---|\n");
-        std::optional<std::array<summary, 3>> reference;
+        std::printf("| program | to window, ms | to first paint, ms | peak RSS, MiB | CPU, ms "
+                    "| window × ref | paint × ref | RSS × ref | CPU × ref |\n"
+                    "|---|---|---|---|---|---|---|---|---|\n");
+        std::optional<std::array<summary, 4>> reference;
         for (std::size_t i = 0; i < programs.size(); ++i) {
             if (samples[i].empty()) {
                 all_painted = false;
-                std::printf("| %s | failed | | | | | |\n", programs[i].name.c_str());
+                std::printf("| %s | failed | | | | | | | |\n", programs[i].name.c_str());
                 continue;
             }
-            std::vector<double> map, paint, rss;
+            std::vector<double> map, paint, rss, cpu;
             for (const sample& s : samples[i]) {
                 map.push_back(s.map_ms);
                 paint.push_back(s.paint_ms);
                 rss.push_back(s.rss_mib);
+                cpu.push_back(s.cpu_ms);
             }
-            const std::array<summary, 3> row { summarise(map), summarise(paint), summarise(rss) };
+            const std::array<summary, 4> row { summarise(map), summarise(paint), summarise(rss),
+                summarise(cpu) };
             if (!reference) {
                 reference = row;
             }
-            std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", programs[i].name.c_str(),
-                cell(row[0], 1).c_str(), cell(row[1], 1).c_str(), cell(row[2], 1).c_str(),
+            std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n",
+                programs[i].name.c_str(), cell(row[0], 1).c_str(), cell(row[1], 1).c_str(),
+                cell(row[2], 1).c_str(), cell(row[3], 0).c_str(),
                 ratio(row[0].median, (*reference)[0].median).c_str(),
                 ratio(row[1].median, (*reference)[1].median).c_str(),
-                ratio(row[2].median, (*reference)[2].median).c_str());
+                ratio(row[2].median, (*reference)[2].median).c_str(),
+                ratio(row[3].median, (*reference)[3].median).c_str());
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "startup_bench: %s\n", error.what());
