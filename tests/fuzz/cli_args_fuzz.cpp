@@ -1,6 +1,6 @@
 // varnholt-cli's command line, fed any arguments: the input is split at NUL bytes into argv.
-// Whatever the arguments, the tool answers with exit code 0 (output, no error text), 1 (one
-// line naming the refused entry) or 2 (the usage message), and never writes half an answer.
+// Whatever the arguments, the tool answers with exit code 0 (output, no error text), 1 (the
+// window's words for the refused entry) or 2 (the usage message), and never writes half an answer.
 
 #include "cli.h"
 #include "command_errors.h"
@@ -63,7 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(out.empty(), "an error after part of the output");
     require(!err.empty() && err.back() == '\n', "an error text that is not whole lines");
     if (code == 1) {
-        require(err.find('\n') == err.size() - 1, "a refused entry takes more than one line");
+        // The window's words, or the conversion message quoting the text as given, line breaks
+        // included.
+        const bool range = err == "Not enough APs\n" || err == "Too Tall\n" || err == "Too Short\n";
+        const bool conversion
+            = err.starts_with('\'') && err.ends_with("' is not a valid integer value\n");
+        require(range || conversion, "a refused entry without the window's words");
     } else {
         require(err.starts_with("varnholt-cli") && err.ends_with(" --help'.\n"),
             "a usage error without the way to help");
