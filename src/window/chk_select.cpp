@@ -20,21 +20,21 @@ void TForm1::chk_select()
         return;
     }
     if (StrToInt(txtaps) < 0) {
-        Memo1->setPlainText(QStringLiteral("Not enough APs"));
+        set_memo_text(Memo1, QStringLiteral("Not enough APs"));
         return;
     }
     if (StrToInt(txtheight) > 25) {
-        Memo1->setPlainText(QStringLiteral("Too Tall"));
+        set_memo_text(Memo1, QStringLiteral("Too Tall"));
         return;
     }
     if (StrToInt(txtheight) < -2) {
-        Memo1->setPlainText(QStringLiteral("Too Short"));
+        set_memo_text(Memo1, QStringLiteral("Too Short"));
         return;
     }
     const std::int32_t status = StrToInt(txtaps);
     const std::optional<fighter_template> which = checked_template();
     if (!which) {
-        Memo1->setPlainText(QStringLiteral("Please select a fighter type!"));
+        set_memo_text(Memo1, QStringLiteral("Please select a fighter type!"));
         return;
     }
     run_template(*which, calc_aps(status));
@@ -130,12 +130,12 @@ void TForm1::write_results(const fighter_stats& stats, std::int32_t total_aps, s
 {
     // Each result is shown as soon as it is known: a failing square root leaves the later ones
     // as they were.
-    txtstr->setText(IntToStr(stats.str));
-    txtkp->setText(IntToStr(stats.kp));
-    txtspd->setText(IntToStr(stats.spd));
-    txtagl->setText(IntToStr(stats.agl));
-    txtchn->setText(IntToStr(stats.chn));
-    txtcnd->setText(IntToStr(stats.cnd));
+    set_text(txtstr, IntToStr(stats.str));
+    set_text(txtkp, IntToStr(stats.kp));
+    set_text(txtspd, IntToStr(stats.spd));
+    set_text(txtagl, IntToStr(stats.agl));
+    set_text(txtchn, IntToStr(stats.chn));
+    set_text(txtcnd, IntToStr(stats.cnd));
     const std::int64_t end = end_rating(stats);
     const std::int64_t stun = stun_rating(stats);
     set_caption(lbleff,
@@ -147,15 +147,14 @@ void TForm1::write_results(const fighter_stats& stats, std::int32_t total_aps, s
     const std::int32_t build_offset = cmbbuild->currentIndex() - 3;
     const auto weight
         = static_cast<std::int32_t>(calc_weight(stats.str, stats.agl, build_offset, hgt));
-    txtwgt->setText(IntToStr(weight));
+    set_text(txtwgt, IntToStr(weight));
 }
 
 void TForm1::write_description()
 {
     const description_choice choice { *checked_template(), checked_bias(*this), checked_kp(*this),
         checked_level(chn1, chn3), checked_level(cnd1, cnd3) };
-    Memo1->clear();
-    Memo1->setPlainText(QString::fromStdString(compose_description(choice)));
+    set_memo_text(Memo1, QString::fromStdString(compose_description(choice)));
 }
 
 } // namespace varnholt

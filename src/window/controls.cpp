@@ -38,8 +38,29 @@ int radio_style::pixelMetric(
 
 void set_caption(QLabel* label, const QString& caption)
 {
+    if (label->text() == caption) {
+        return; // same caption, same size
+    }
     label->setText(caption);
     label->adjustSize();
+}
+
+void set_text(QLineEdit* entry, const QString& text)
+{
+    if (entry->text() != text) {
+        entry->setText(text);
+    }
+}
+
+void set_memo_text(QPlainTextEdit* memo, const QString& text)
+{
+    // Laying out the text is most of a recalculation's cost; an unchanged description also
+    // keeps the reader's scroll position.
+    if (memo->toPlainText() == text) {
+        return;
+    }
+    memo->clear();
+    memo->setPlainText(text);
 }
 
 std::int32_t StrToInt(const QLineEdit* entry)

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QString>
@@ -32,6 +33,13 @@ public:
 
 // The whole caption of a label, which widens or narrows to fit it.
 void set_caption(QLabel* label, const QString& caption);
+
+// The whole text of an entry box. Writing the text it already shows is skipped: the box would
+// look the same, and every keystroke rewrites all outputs.
+void set_text(QLineEdit* entry, const QString& text);
+
+// The memo's whole text, cleared and written anew unless it already reads so.
+void set_memo_text(QPlainTextEdit* memo, const QString& text);
 
 // An entry box's text as a 32-bit integer; a text that is none throws conversion_error naming it.
 std::int32_t StrToInt(const QLineEdit* entry);
