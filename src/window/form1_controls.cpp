@@ -80,6 +80,11 @@ QLineEdit* make_output(QWidget* parent, const char* name, int left, int top)
     entry->setReadOnly(true);
     entry->setFocusPolicy(Qt::ClickFocus);
     paint_as_entry(entry, entry_text_colour);
+    // Outputs show only digits and a minus sign, which need no text shaping; skipping it makes
+    // every write cheaper without changing a pixel.
+    QFont digits = entry->font();
+    digits.setStyleStrategy(QFont::PreferNoShaping);
+    entry->setFont(digits);
     return entry;
 }
 
