@@ -117,14 +117,20 @@ screen type_entries(
     return before;
 }
 
-} // namespace
-
-void recalculation_test::out_of_range_entries_show_their_message_data()
+// The entries as typed, which of them gets the last keystroke, and what the window then says.
+void add_entry_columns()
 {
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("message");
+}
+
+} // namespace
+
+void recalculation_test::out_of_range_entries_show_their_message_data()
+{
+    add_entry_columns();
     QTest::addRow("negative status") << "-1"
                                      << "5"
                                      << "status"
@@ -175,10 +181,7 @@ void recalculation_test::accepted_height_bounds()
 
 void recalculation_test::conversion_error_names_the_text_and_changes_nothing_data()
 {
-    QTest::addColumn<QString>("status");
-    QTest::addColumn<QString>("height");
-    QTest::addColumn<QString>("last");
-    QTest::addColumn<QString>("message");
+    add_entry_columns();
     QTest::addRow("status with a point") << "5."
                                          << "5"
                                          << "status"
