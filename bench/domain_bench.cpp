@@ -1,6 +1,8 @@
 // The whole admitted domain: once bare through the calculator, once as the CSV of `all`.
 
 #include "all_command.h"
+#include "choices.h"
+#include "entry_checks.h"
 #include "names.h"
 #include "sheet.h"
 #include "weight.h"
@@ -21,26 +23,15 @@ void bare_sweep(benchmark::State& state)
         std::int64_t checksum = 0;
         fighters = 0;
         for (std::int32_t status = 0; status <= 28; ++status) {
-            for (std::int32_t height = -2; height <= 25; ++height) {
+            for (std::int32_t height = shortest_height; height <= tallest_height; ++height) {
                 for (const auto& cut : cut_names) {
                     for (const auto& build : build_names) {
-                        for (const auto& t : template_names) {
-                            for (const auto& b : bias_names) {
-                                for (const auto& k : kp_names) {
-                                    for (const auto& chn : level_names) {
-                                        for (const auto& cnd : level_names) {
-                                            const fighter_inputs in { height, cut.value,
-                                                build.value, b.value, k.value, chn.value,
-                                                cnd.value };
-                                            const fighter_sheet s
-                                                = compute_sheet(status, t.value, in);
-                                            checksum += s.end + s.stun + s.end_percent + s.scoring
-                                                + s.weight + s.stats.cnd;
-                                            ++fighters;
-                                        }
-                                    }
-                                }
-                            }
+                        for (const fighter_choice& choice : all_choices()) {
+                            const fighter_sheet s
+                                = compute_sheet(status, { height, cut.value, build.value, choice });
+                            checksum += s.end + s.stun + s.end_percent + s.scoring + s.weight
+                                + s.stats.cnd;
+                            ++fighters;
                         }
                     }
                 }
@@ -60,26 +51,16 @@ void sweep_sharing_builds(benchmark::State& state)
         std::int64_t checksum = 0;
         fighters = 0;
         for (std::int32_t status = 0; status <= 28; ++status) {
-            for (std::int32_t height = -2; height <= 25; ++height) {
+            for (std::int32_t height = shortest_height; height <= tallest_height; ++height) {
                 for (const auto& cut : cut_names) {
-                    for (const auto& t : template_names) {
-                        for (const auto& b : bias_names) {
-                            for (const auto& k : kp_names) {
-                                for (const auto& chn : level_names) {
-                                    for (const auto& cnd : level_names) {
-                                        const fighter_inputs in { height, cut.value, 3, b.value,
-                                            k.value, chn.value, cnd.value };
-                                        const fighter_sheet s = compute_sheet(status, t.value, in);
-                                        checksum += s.end + s.stun + s.end_percent + s.scoring
-                                            + s.stats.cnd;
-                                        for (const auto& build : build_names) {
-                                            checksum += calc_weight(
-                                                s.stats.str, s.stats.agl, build.value - 3, height);
-                                            ++fighters;
-                                        }
-                                    }
-                                }
-                            }
+                    for (const fighter_choice& choice : all_choices()) {
+                        const fighter_sheet s
+                            = compute_sheet(status, { height, cut.value, 3, choice });
+                        checksum += s.end + s.stun + s.end_percent + s.scoring + s.stats.cnd;
+                        for (const auto& build : build_names) {
+                            checksum
+                                += calc_weight(s.stats.str, s.stats.agl, build.value - 3, height);
+                            ++fighters;
                         }
                     }
                 }

@@ -102,22 +102,21 @@ void calculator_one_fighter(benchmark::State& state)
 {
     struct fighter {
         std::int32_t status;
-        fighter_template which;
         fighter_inputs in;
     };
     std::array<fighter, 64> fighters {};
     for (std::size_t i = 0; i < fighters.size(); ++i) {
         const auto n = static_cast<std::int32_t>(i);
-        fighters[i] = { (n * 7) % 29, static_cast<fighter_template>(n % 7),
-            { (n * 5) % 28 - 2, n % 3, (n / 3) % 7, static_cast<stat_bias>(n % 4),
-                static_cast<kp_level>((n / 4) % 3), static_cast<level>(n % 3),
-                static_cast<level>((n / 9) % 3) } };
+        const fighter_choice choice { static_cast<fighter_template>(n % 7),
+            static_cast<stat_bias>(n % 4), static_cast<kp_level>((n / 4) % 3),
+            static_cast<level>(n % 3), static_cast<level>((n / 9) % 3) };
+        fighters[i] = { (n * 7) % 29, { (n * 5) % 28 - 2, n % 3, (n / 3) % 7, choice } };
     }
     std::size_t next = 0;
     for (auto _ : state) {
         const fighter& f = fighters[next];
         next = (next + 1) % fighters.size();
-        benchmark::DoNotOptimize(compute_sheet(f.status, f.which, f.in));
+        benchmark::DoNotOptimize(compute_sheet(f.status, f.in));
     }
 }
 

@@ -27,34 +27,34 @@ constexpr std::int64_t chn_ceiling = 16;
 fighter_stats calc_balanced(std::int32_t total_aps, const fighter_inputs& in)
 {
     const prologue p = run_prologue(total_aps, in, balanced_prologue);
-    const bias_multipliers m = select_bias(balanced_bias, in.bias);
+    const bias_multipliers m = select_bias(balanced_bias, in.choice.bias);
     fighter_stats s = stats_after(p);
     s.str = share(p.free_aps, even_share, m.str);
     s.spd = share(p.free_aps, even_share, m.spd);
     s.kp = 0;
-    if (in.kp == kp_level::a_little) {
+    if (in.choice.kp == kp_level::a_little) {
         s.kp = little_kp(total_aps, 2);
         s.str -= s.kp;
     }
-    if (in.kp == kp_level::a_lot) {
+    if (in.choice.kp == kp_level::a_lot) {
         s.str = share(p.free_aps, lot_default.str, m.str);
         s.spd = share(p.free_aps, lot_default.spd, m.spd);
         s.kp = third_down(s.str);
         s.cnd -= 1;
-        if (in.bias == stat_bias::str) {
+        if (in.choice.bias == stat_bias::str) {
             s.str = share(p.free_aps, lot_str_bias.str, m.str);
             s.spd = share(p.free_aps, lot_str_bias.spd, m.spd);
             s.kp = third_down(s.str);
         }
-        if (in.bias == stat_bias::spd) {
+        if (in.choice.bias == stat_bias::spd) {
             s.spd = share(p.free_aps, lot_spd_bias_spd, m.spd);
         }
-        if (in.bias == stat_bias::none) {
+        if (in.choice.bias == stat_bias::none) {
             s.str = share(p.free_aps, lot_no_bias.str, m.str);
             s.spd = share(p.free_aps, lot_no_bias.spd, m.spd);
             s.kp = third_down(s.str);
         }
-        apply_chn_level_again(s, in.chn);
+        apply_chn_level_again(s, in.choice.chn);
     }
     s.chn = low32(std::min(chn_ceiling, s.chn + trunc_quotient(s.kp, 2)));
     s.agl = total_aps - s.chn - s.cnd - p.hgt - in.cut_cost() - s.str - s.kp - s.spd;

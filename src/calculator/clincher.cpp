@@ -16,16 +16,16 @@ constexpr extended spd_share = 0.22L;
 fighter_stats calc_clincher(std::int32_t total_aps, const fighter_inputs& in)
 {
     const prologue p = run_prologue(total_aps, in, clincher_prologue);
-    const bias_multipliers m = select_bias(clincher_bias, in.bias);
+    const bias_multipliers m = select_bias(clincher_bias, in.choice.bias);
     fighter_stats s = stats_after(p);
     s.str = share(p.free_aps, str_share, m.str);
     s.spd = share(p.free_aps, spd_share, m.spd);
     s.kp = 0;
-    if (in.kp == kp_level::a_little) {
+    if (in.choice.kp == kp_level::a_little) {
         s.kp = low32(round_even(third_down(s.str) / 3.0L));
         s.str -= s.kp;
     }
-    if (in.kp == kp_level::a_lot) {
+    if (in.choice.kp == kp_level::a_lot) {
         // KP comes on top of the smaller STR share, not out of it.
         s.str = share(p.free_aps, lot_str_share, m.str);
         s.kp = third_down(s.str);

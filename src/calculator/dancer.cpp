@@ -15,15 +15,15 @@ constexpr extended spd_share = 0.39L;
 fighter_stats calc_dancer(std::int32_t total_aps, const fighter_inputs& in)
 {
     const prologue p = run_prologue(total_aps, in, dancer_prologue);
-    const bias_multipliers m = select_bias(dancer_bias, in.bias);
+    const bias_multipliers m = select_bias(dancer_bias, in.choice.bias);
     fighter_stats s = stats_after(p);
     s.str = share(p.free_aps, str_share, m.str);
     s.spd = share(p.free_aps, spd_share, m.spd);
     s.kp = 0;
-    if (in.kp == kp_level::a_little) {
+    if (in.choice.kp == kp_level::a_little) {
         s.kp = little_kp(total_aps, 2); // AGL pays for it
     }
-    if (in.kp == kp_level::a_lot) {
+    if (in.choice.kp == kp_level::a_lot) {
         s.kp = third_down(s.str);
         s.spd -= s.kp; // SPD pays, so AGL stays as without KP
     }

@@ -16,15 +16,29 @@ enum class kp_level { none, a_little, a_lot };
 // The CHN and CND groups, top to bottom.
 enum class level { low, average, high };
 
+// The radio buttons of one fighter: its template and levels.
+struct fighter_choice {
+    fighter_template which = fighter_template::slugger;
+    stat_bias bias = stat_bias::none;
+    kp_level kp = kp_level::none;
+    level chn = level::average;
+    level cnd = level::average;
+
+    friend bool operator==(const fighter_choice&, const fighter_choice&) = default;
+};
+
+// A Flasher always has a lot of KP, whatever the KP buttons said before.
+constexpr kp_level effective_kp(const fighter_choice& c)
+{
+    return c.which == fighter_template::flasher ? kp_level::a_lot : c.kp;
+}
+
 // What the input controls say, once the entries have passed their checks.
 struct fighter_inputs {
     std::int32_t height = 0; // HGT, -2 .. 25 once checked
     int cut_index = 0; // 0 low, 1 normal, 2 high
     int build_index = 3; // 0 very light .. 6 very heavy
-    stat_bias bias = stat_bias::none;
-    kp_level kp = kp_level::none;
-    level chn = level::average;
-    level cnd = level::average;
+    fighter_choice choice;
 
     std::int32_t cut_cost() const { return cut_index + 1; }
     std::int32_t build_offset() const { return build_index - 3; }

@@ -25,16 +25,16 @@ fighter_stats calc_flasher(std::int32_t total_aps, const fighter_inputs& in)
     const std::int32_t hgt = in.height;
     fighter_stats s;
     s.cnd = round_quotient(total_aps - 70, 20) + cnd_base;
-    if (in.cnd == level::low) {
+    if (in.choice.cnd == level::low) {
         s.cnd -= level_amount(total_aps);
     }
-    if (in.cnd == level::high) {
+    if (in.choice.cnd == level::high) {
         s.cnd += level_amount(total_aps);
     }
     // CHN is not paid for here: it is derived from the free APs below.
     std::int32_t free_aps = total_aps - s.cnd - hgt - in.cut_cost();
-    const bias_multipliers m = select_bias(flasher_bias, in.bias);
-    if (in.bias == stat_bias::spd) {
+    const bias_multipliers m = select_bias(flasher_bias, in.choice.bias);
+    if (in.choice.bias == stat_bias::spd) {
         s.cnd += spd_bias_cnd_points;
         free_aps -= spd_bias_cnd_points;
     }
@@ -42,13 +42,13 @@ fighter_stats calc_flasher(std::int32_t total_aps, const fighter_inputs& in)
     s.spd = share(free_aps, spd_share, m.spd);
     s.chn = (low32(round_even(free_aps * chn_share)) - round_quotient(hgt, 35))
         - round_quotient(100 - total_aps, 20);
-    if (in.chn == level::low) {
+    if (in.choice.chn == level::low) {
         s.chn -= level_amount(total_aps);
     }
-    if (in.chn == level::high) {
+    if (in.choice.chn == level::high) {
         s.chn += level_amount(total_aps);
     }
-    if (in.bias == stat_bias::agl) {
+    if (in.choice.bias == stat_bias::agl) {
         s.chn -= agl_bias_chn_points;
     }
     s.kp = third_down(s.str);

@@ -8,17 +8,17 @@ prologue run_prologue(
     prologue p {};
     p.hgt = in.height;
     p.cnd = round_quotient(total_aps - 70, 12) + constants.cnd_base;
-    if (in.cnd == level::low) {
+    if (in.choice.cnd == level::low) {
         p.cnd -= round_quotient(total_aps - 30, 40);
     }
-    if (in.cnd == level::high) {
+    if (in.choice.cnd == level::high) {
         p.cnd += round_quotient(total_aps - 30, 40);
     }
     p.chn = round_quotient(total_aps - 70, 20) + constants.chn_base;
-    if (in.chn == level::low) {
+    if (in.choice.chn == level::low) {
         p.chn += constants.chn_low_adjustment;
     }
-    if (in.chn == level::high) {
+    if (in.choice.chn == level::high) {
         p.chn += constants.chn_high_adjustment;
     }
     p.free_aps = total_aps - p.chn - p.cnd - p.hgt - in.cut_cost();

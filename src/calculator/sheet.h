@@ -1,12 +1,31 @@
 #pragma once
 
-// A whole fighter at once, for clients that do not show results step by step.
+// The epilogue of every template: the stats, the three ratings and the weight, in the order a
+// window shows them, and a whole fighter at once for clients that do not show them step by step.
 
 #include "fighter.h"
 
 #include <cstdint>
 
 namespace varnholt {
+
+// Receives the results in the order they become known. A rating that fails (an invalid square
+// root) throws before its call, so the results after it never arrive.
+class epilogue_writer {
+public:
+    virtual void stats(const fighter_stats& s) = 0;
+    virtual void efficiency(std::int64_t end, std::int64_t stun) = 0;
+    virtual void percentage(std::int64_t end_percent) = 0;
+    virtual void scoring(std::int64_t scoring) = 0;
+    virtual void weight(std::int32_t weight) = 0;
+
+protected:
+    ~epilogue_writer() = default;
+};
+
+// Rates a computed fighter and weighs it.
+void run_epilogue(
+    const fighter_stats& s, std::int32_t total_aps, const fighter_inputs& in, epilogue_writer& out);
 
 struct fighter_sheet {
     std::int32_t total_aps = 0;
@@ -19,6 +38,6 @@ struct fighter_sheet {
 };
 
 // Status value (0 and above) and checked inputs to the finished fighter.
-fighter_sheet compute_sheet(std::int32_t status, fighter_template which, const fighter_inputs& in);
+fighter_sheet compute_sheet(std::int32_t status, const fighter_inputs& in);
 
 } // namespace varnholt

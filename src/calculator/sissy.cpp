@@ -15,19 +15,19 @@ constexpr extended spd_share = 0.4L;
 fighter_stats calc_sissy(std::int32_t total_aps, const fighter_inputs& in)
 {
     const prologue p = run_prologue(total_aps, in, sissy_prologue);
-    const bias_multipliers m = select_bias(sissy_bias, in.bias);
+    const bias_multipliers m = select_bias(sissy_bias, in.choice.bias);
     fighter_stats s = stats_after(p);
     s.str = share(p.free_aps, str_share, m.str);
     s.spd = share(p.free_aps, spd_share, m.spd);
     s.kp = 0;
-    if (in.kp == kp_level::a_little) {
+    if (in.choice.kp == kp_level::a_little) {
         // A little KP is never more than a third of STR.
         s.kp = little_kp(total_aps, 1);
         if (third_down(s.str) < s.kp) {
             s.kp = third_down(s.str);
         }
     }
-    if (in.kp == kp_level::a_lot) {
+    if (in.choice.kp == kp_level::a_lot) {
         s.kp = third_down(s.str);
     }
     s.agl = p.free_aps - s.str - s.kp - s.spd;

@@ -2,10 +2,9 @@
 
 namespace varnholt {
 
-fighter_stats calc_template(
-    fighter_template which, std::int32_t total_aps, const fighter_inputs& in)
+fighter_stats calc_template(std::int32_t total_aps, const fighter_inputs& in)
 {
-    switch (which) {
+    switch (in.choice.which) {
     case fighter_template::slugger:
         return calc_slugger(total_aps, in);
     case fighter_template::clincher:

@@ -17,8 +17,7 @@ fighter_stats calc_sissy(std::int32_t total_aps, const fighter_inputs& in);
 fighter_stats calc_flasher(std::int32_t total_aps, const fighter_inputs& in);
 fighter_stats calc_balanced(std::int32_t total_aps, const fighter_inputs& in);
 
-// The routine of a template.
-fighter_stats calc_template(
-    fighter_template which, std::int32_t total_aps, const fighter_inputs& in);
+// The routine of the chosen template.
+fighter_stats calc_template(std::int32_t total_aps, const fighter_inputs& in);
 
 } // namespace varnholt

@@ -1,5 +1,7 @@
 #include "all_command.h"
 
+#include "choices.h"
+#include "entry_checks.h"
 #include "fighter_row.h"
 #include "names.h"
 #include "weight.h"
@@ -7,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,8 @@ class chunked_output {
 public:
     // Rows stay far shorter; the buffer is flushed only between rows.
     static constexpr std::size_t longest_row = 256;
+    // What the weight and the line end may take at most.
+    static constexpr std::size_t last_field = 24;
 
     explicit chunked_output(const write_function& write)
         : write_(write)
@@ -28,6 +33,10 @@ public:
     }
     void append(std::string_view text)
     {
+        // A row wider than the buffer allows is a fault of this file, never to be cut short.
+        if (text.size() + last_field > buffer_.size() - used_) {
+            throw std::length_error("varnholt-cli all: a row is longer than its buffer");
+        }
         std::memcpy(buffer_.data() + used_, text.data(), text.size());
         used_ += text.size();
     }
@@ -35,7 +44,7 @@ public:
     void append_last(std::int64_t value)
     {
         char* const start = buffer_.data() + used_;
-        char* const end = std::to_chars(start, start + 24, value).ptr;
+        char* const end = std::to_chars(start, start + last_field - 1, value).ptr;
         *end = '\n';
         used_ += static_cast<std::size_t>(end - start) + 1;
         if (used_ >= flush_at) {
@@ -66,23 +75,14 @@ void prepare_block(
     std::vector<block_entry>& block, std::int32_t status, std::int32_t height, int cut_index)
 {
     std::size_t i = 0;
-    for (const auto& t : template_names) {
-        for (const auto& b : bias_names) {
-            for (const auto& k : kp_names) {
-                for (const auto& chn : level_names) {
-                    for (const auto& cnd : level_names) {
-                        const fighter_row row = make_row(status, height, cut_index, 3,
-                            { t.value, b.value, k.value, chn.value, cnd.value });
-                        block_entry& entry = block[i++];
-                        entry.choice_and_figures.clear();
-                        append_choice_fields(entry.choice_and_figures, row.choice);
-                        append_figure_fields(entry.choice_and_figures, row.sheet);
-                        entry.str = row.sheet.stats.str;
-                        entry.agl = row.sheet.stats.agl;
-                    }
-                }
-            }
-        }
+    for (const fighter_choice& choice : all_choices()) {
+        const fighter_row row = make_row(status, height, cut_index, 3, choice);
+        block_entry& entry = block[i++];
+        entry.choice_and_figures.clear();
+        append_choice_fields(entry.choice_and_figures, row.choice);
+        append_figure_fields(entry.choice_and_figures, row.sheet);
+        entry.str = row.sheet.stats.str;
+        entry.agl = row.sheet.stats.agl;
     }
 }
 
@@ -111,18 +111,15 @@ void write_block(chunked_output& out, const std::vector<block_entry>& block, std
 
 void write_all(const write_function& write, const progress_function& progress, status_band band)
 {
-    constexpr std::int32_t lowest_height = -2;
-    constexpr std::int32_t highest_height = 25;
-    const std::size_t heights = highest_height - lowest_height + 1;
+    const std::size_t heights = tallest_height - shortest_height + 1;
     const std::size_t total = static_cast<std::size_t>(band.last - band.first + 1) * heights;
     std::size_t done = 0;
 
     chunked_output out(write);
     out.append(csv_header);
-    std::vector<block_entry> block(template_names.size() * bias_names.size() * kp_names.size()
-        * level_names.size() * level_names.size());
+    std::vector<block_entry> block(choice_count);
     for (std::int32_t status = band.first; status <= band.last; ++status) {
-        for (std::int32_t height = lowest_height; height <= highest_height; ++height) {
+        for (std::int32_t height = shortest_height; height <= tallest_height; ++height) {
             for (const auto& cut : cut_names) {
                 prepare_block(block, status, height, cut.value);
                 write_block(out, block, status, height, cut.value);

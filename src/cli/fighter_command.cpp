@@ -1,5 +1,6 @@
 #include "fighter_command.h"
 
+#include "captions.h"
 #include "description.h"
 #include "entries.h"
 #include "names.h"
@@ -8,28 +9,7 @@
 
 namespace varnholt::cli {
 
-std::string efficiency_caption(const fighter_sheet& sheet)
-{
-    return "Damage Efficiency (End/Stun): " + std::to_string(sheet.end) + "/"
-        + std::to_string(sheet.stun);
-}
-
-std::string percent_caption(const fighter_sheet& sheet)
-{
-    return "Damage Efficiency% (End): " + std::to_string(sheet.end_percent) + "%";
-}
-
-std::string scoring_caption(const fighter_sheet& sheet)
-{
-    return "Scoring Rating: " + std::to_string(sheet.scoring);
-}
-
 namespace {
-
-std::string description_of(const fighter_choice& c)
-{
-    return compose_description({ c.which, c.bias, c.kp, c.chn, c.cnd });
-}
 
 void append_line(std::string& out, std::string_view label, std::int64_t value)
 {
@@ -65,8 +45,9 @@ std::string as_text(const fighter_row& row)
     append_line(out, "CHN", s.stats.chn);
     append_line(out, "CND", s.stats.cnd);
     append_line(out, "Weight", s.weight);
-    for (const std::string& line : { efficiency_caption(s), percent_caption(s), scoring_caption(s),
-             std::string(), description_of(c) }) {
+    for (const std::string& line :
+        { efficiency_caption(s.end, s.stun), percentage_caption(s.end_percent),
+            scoring_caption(s.scoring), std::string(), compose_description(c) }) {
         out += line;
         out += '\n';
     }
@@ -78,10 +59,11 @@ std::string as_json(const fighter_row& row)
     std::string out = "{";
     append_json_members(out, row);
     out += ",\"T\":" + std::to_string(row.sheet.total_aps);
-    out += ",\"efficiency_caption\":" + json_string(efficiency_caption(row.sheet));
-    out += ",\"percent_caption\":" + json_string(percent_caption(row.sheet));
-    out += ",\"scoring_caption\":" + json_string(scoring_caption(row.sheet));
-    out += ",\"description\":" + json_string(description_of(row.choice));
+    const fighter_sheet& s = row.sheet;
+    out += ",\"efficiency_caption\":" + json_string(efficiency_caption(s.end, s.stun));
+    out += ",\"percent_caption\":" + json_string(percentage_caption(s.end_percent));
+    out += ",\"scoring_caption\":" + json_string(scoring_caption(s.scoring));
+    out += ",\"description\":" + json_string(compose_description(row.choice));
     return out + "}\n";
 }
 
@@ -89,9 +71,9 @@ std::string as_json(const fighter_row& row)
 
 std::string fighter_output(const fighter_request& wanted)
 {
-    const checked_entries entries = check_entries(wanted.status_text, wanted.height_text);
-    const fighter_choice choice { wanted.which, wanted.in.bias,
-        effective_kp(wanted.which, wanted.in.kp), wanted.in.chn, wanted.in.cnd };
+    const entry_check entries = admitted_entries(wanted.status_text, wanted.height_text);
+    fighter_choice choice = wanted.in.choice;
+    choice.kp = effective_kp(choice);
     const fighter_row row = make_row(
         entries.status, entries.height, wanted.in.cut_index, wanted.in.build_index, choice);
     return wanted.format == output_format::json ? as_json(row) : as_text(row);

@@ -10,10 +10,10 @@ namespace varnholt::cli {
 fighter_row make_row(
     std::int32_t status, std::int32_t height, int cut_index, int build_index, fighter_choice choice)
 {
-    const fighter_inputs in { height, cut_index, build_index, choice.bias,
-        effective_kp(choice.which, choice.kp), choice.chn, choice.cnd };
+    fighter_choice computed = choice;
+    computed.kp = effective_kp(choice);
     return { status, height, cut_index, build_index, choice,
-        compute_sheet(status, choice.which, in) };
+        compute_sheet(status, { height, cut_index, build_index, computed }) };
 }
 
 void append_number(std::string& out, std::int64_t value)

@@ -16,15 +16,6 @@ inline constexpr std::string_view csv_header = "status,height,cut,build,template
                                                "STR,KP,SPD,AGL,CHN,CND,end,stun,end_percent,"
                                                "scoring,weight\n";
 
-// The radio buttons of one fighter.
-struct fighter_choice {
-    fighter_template which = fighter_template::slugger;
-    stat_bias bias = stat_bias::none;
-    kp_level kp = kp_level::none;
-    level chn = level::average;
-    level cnd = level::average;
-};
-
 struct fighter_row {
     std::int32_t status = 0;
     std::int32_t height = 0;
@@ -33,12 +24,6 @@ struct fighter_row {
     fighter_choice choice;
     fighter_sheet sheet;
 };
-
-// The window checks "A lot" whenever a flasher is computed.
-inline kp_level effective_kp(fighter_template which, kp_level kp)
-{
-    return which == fighter_template::flasher ? kp_level::a_lot : kp;
-}
 
 // Computes the sheet; a flasher is computed with KP "A lot", whatever choice.kp says.
 fighter_row make_row(std::int32_t status, std::int32_t height, int cut_index, int build_index,

@@ -153,10 +153,10 @@ fighter_request parse_fighter(std::span<const std::string_view> args)
         { "--template", choose<fighter_template>(command, "--template", template_names, which) },
         { "--cut", choose<int>(command, "--cut", cut_names, r.in.cut_index) },
         { "--build", choose<int>(command, "--build", build_names, r.in.build_index) },
-        { "--bias", choose<stat_bias>(command, "--bias", bias_names, r.in.bias) },
-        { "--kp", choose<kp_level>(command, "--kp", kp_names, r.in.kp) },
-        { "--chn", choose<level>(command, "--chn", level_names, r.in.chn) },
-        { "--cnd", choose<level>(command, "--cnd", level_names, r.in.cnd) },
+        { "--bias", choose<stat_bias>(command, "--bias", bias_names, r.in.choice.bias) },
+        { "--kp", choose<kp_level>(command, "--kp", kp_names, r.in.choice.kp) },
+        { "--chn", choose<level>(command, "--chn", level_names, r.in.choice.chn) },
+        { "--cnd", choose<level>(command, "--cnd", level_names, r.in.choice.cnd) },
         { "--format", choose<output_format>(command, "--format", fighter_formats, r.format) },
     };
     parse_options(command, args, options);
@@ -165,7 +165,7 @@ fighter_request parse_fighter(std::span<const std::string_view> args)
     require(command, which, "--template");
     r.status_text = *status;
     r.height_text = *height;
-    r.which = *which;
+    r.in.choice.which = *which;
     return r;
 }
 

@@ -25,7 +25,6 @@ struct help_request {
 struct fighter_request {
     std::string status_text;
     std::string height_text;
-    fighter_template which = fighter_template::slugger;
     fighter_inputs in; // height is filled in once the entries pass their checks
     output_format format = output_format::text;
 };

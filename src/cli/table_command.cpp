@@ -1,5 +1,6 @@
 #include "table_command.h"
 
+#include "choices.h"
 #include "entries.h"
 #include "names.h"
 
@@ -13,19 +14,9 @@ std::vector<fighter_row> table_rows(
     std::int32_t status, std::int32_t height, int cut_index, int build_index)
 {
     std::vector<fighter_row> rows;
-    for (const auto& t : template_names) {
-        for (const auto& b : bias_names) {
-            for (const auto& k : kp_names) {
-                if (t.value == fighter_template::flasher && k.value != kp_level::a_lot) {
-                    continue;
-                }
-                for (const auto& chn : level_names) {
-                    for (const auto& cnd : level_names) {
-                        rows.push_back(make_row(status, height, cut_index, build_index,
-                            { t.value, b.value, k.value, chn.value, cnd.value }));
-                    }
-                }
-            }
+    for (const fighter_choice& choice : all_choices()) {
+        if (is_shown_as_chosen(choice)) {
+            rows.push_back(make_row(status, height, cut_index, build_index, choice));
         }
     }
     return rows;
@@ -125,7 +116,7 @@ void append_line(std::string& out, const std::vector<std::string>& cells,
     out += line + "\n";
 }
 
-std::string as_text(const std::vector<fighter_row>& rows, const checked_entries& e,
+std::string as_text(const std::vector<fighter_row>& rows, const entry_check& e,
     const table_request& wanted, std::size_t listed_of)
 {
     const std::vector<column> columns = text_columns();
@@ -188,7 +179,7 @@ void sort_rows(std::vector<fighter_row>& rows, sort_field field)
 
 std::string table_output(const table_request& wanted)
 {
-    const checked_entries e = check_entries(wanted.status_text, wanted.height_text);
+    const entry_check e = admitted_entries(wanted.status_text, wanted.height_text);
     std::vector<fighter_row> rows
         = table_rows(e.status, e.height, wanted.cut_index, wanted.build_index);
     const std::size_t listed_of = rows.size();

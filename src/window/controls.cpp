@@ -1,10 +1,6 @@
 #include "controls.h"
 
-#include "chk_number.h"
-#include "str_to_int.h"
-
 #include <QFocusEvent>
-#include <QStringView>
 
 namespace varnholt {
 
@@ -61,23 +57,6 @@ void set_memo_text(QPlainTextEdit* memo, const QString& text)
     }
     memo->clear();
     memo->setPlainText(text);
-}
-
-std::int32_t StrToInt(const QLineEdit* entry)
-{
-    return str_to_int(entry->text().toStdString());
-}
-
-QString IntToStr(std::int64_t value)
-{
-    return QString::number(value);
-}
-
-int chk_number(const QLineEdit* entry)
-{
-    const QString text = entry->text();
-    const QStringView view(text);
-    return chk_number(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())));
 }
 
 } // namespace varnholt

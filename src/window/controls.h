@@ -8,7 +8,6 @@
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QString>
-#include <cstdint>
 
 namespace varnholt {
 
@@ -40,14 +39,5 @@ void set_text(QLineEdit* entry, const QString& text);
 
 // The memo's whole text, cleared and written anew unless it already reads so.
 void set_memo_text(QPlainTextEdit* memo, const QString& text);
-
-// An entry box's text as a 32-bit integer; a text that is none throws conversion_error naming it.
-std::int32_t StrToInt(const QLineEdit* entry);
-
-// A decimal integer as text: "-" for negatives, no grouping.
-QString IntToStr(std::int64_t value);
-
-// The text check of an entry box (0 acceptable).
-int chk_number(const QLineEdit* entry);
 
 } // namespace varnholt

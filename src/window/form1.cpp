@@ -1,12 +1,16 @@
 #include "form1.h"
 
+#include "application.h"
+#include "chk_select.h"
+
 #include <exception>
 
 namespace varnholt {
 
 TForm1* Form1 = nullptr;
 
-const QString TForm1::title = QStringLiteral("Varnholt v2.0.7");
+const QString TForm1::title
+    = QString::fromUtf8(application_title.data(), static_cast<qsizetype>(application_title.size()));
 
 TForm1::TForm1(error_reporter report_error, QWidget* parent)
     : QWidget(parent)
@@ -14,6 +18,7 @@ TForm1::TForm1(error_reporter report_error, QWidget* parent)
 {
     Form1 = this;
     build_controls();
+    binding_ = std::make_unique<form1_binding>(*this);
     set_tab_order();
     attach_chk_select();
     FormCreate();
@@ -53,6 +58,11 @@ void TForm1::attach_chk_select()
             }
         });
     }
+}
+
+void TForm1::chk_select()
+{
+    varnholt::chk_select(*binding_);
 }
 
 void TForm1::on_input_event()

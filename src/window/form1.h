@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fighter.h"
+#include "form1_binding.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,9 +9,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QWidget>
-#include <cstdint>
 #include <functional>
-#include <optional>
+#include <memory>
 
 namespace varnholt {
 
@@ -30,10 +29,6 @@ public:
 
     // The one recalculation behind every input. Errors leave it as exceptions.
     void chk_select();
-
-    // Writes a computed fighter in the order the results become known: the six stats, each rating
-    // caption, then the weight. An invalid operation leaves the later ones as they were.
-    void write_results(const fighter_stats& stats, std::int32_t total_aps, std::int32_t hgt);
 
     // Window caption and application title.
     static const QString title;
@@ -109,12 +104,8 @@ private:
     // Runs chk_select for an input event; an error goes to the shell, never through Qt.
     void on_input_event();
 
-    std::optional<fighter_template> checked_template() const;
-    fighter_inputs read_inputs() const;
-    void run_template(fighter_template which, std::int32_t total_aps);
-    void write_description();
-
     error_reporter report_error_;
+    std::unique_ptr<form1_binding> binding_;
 };
 
 // The program-wide reference to the window, set before its creation handler runs.

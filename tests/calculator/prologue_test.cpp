@@ -13,8 +13,8 @@ fighter_inputs with_levels(int height, int cut, level chn, level cnd)
     fighter_inputs in;
     in.height = height;
     in.cut_index = cut;
-    in.chn = chn;
-    in.cnd = cnd;
+    in.choice.chn = chn;
+    in.choice.cnd = cnd;
     return in;
 }
 } // namespace

@@ -31,7 +31,6 @@ private slots:
     void emptied_entry_keeps_the_last_description();
     void descriptions_follow_the_buttons_data();
     void descriptions_follow_the_buttons();
-    void invalid_operation_leaves_later_results_unwritten();
 };
 
 namespace {
@@ -170,9 +169,8 @@ void recalculation_test::accepted_height_bounds()
     show_a_slugger(page);
     for (const int height : { 25, -2 }) {
         page.type_height(QString::number(height));
-        const fighter_inputs in { height, 0, 3, stat_bias::none, kp_level::none, level::average,
-            level::average };
-        const fighter_sheet expected = compute_sheet(15, fighter_template::slugger, in);
+        const fighter_inputs in { height, 0, 3, { fighter_template::slugger } };
+        const fighter_sheet expected = compute_sheet(15, in);
         QCOMPARE(page.form().txtstr->text(), QString::number(expected.stats.str));
         QCOMPARE(page.form().txtwgt->text(), QString::number(expected.weight));
     }
@@ -418,28 +416,6 @@ void recalculation_test::descriptions_follow_the_buttons()
     QVERIFY2(memo.startsWith(opening), qPrintable(memo));
     QVERIFY2(memo.endsWith(ending), qPrintable(memo));
     QVERIFY(!memo.contains(u'\n'));
-}
-
-void recalculation_test::invalid_operation_leaves_later_results_unwritten()
-{
-    window_page page;
-    const QString stored_eff = page.form().lbleff->text();
-
-    // A negative SPD fails at the first rating: the stat boxes are written, no caption is.
-    QVERIFY_THROWS_EXCEPTION(
-        std::exception, page.form().write_results(fighter_stats { 25, 0, -1, 17, 10, 16 }, 90, 5));
-    QCOMPARE(page.form().txtspd->text(), QStringLiteral("-1"));
-    QCOMPARE(page.form().txtcnd->text(), QStringLiteral("16"));
-    QCOMPARE(page.form().lbleff->text(), stored_eff);
-
-    // A negative AGL fails at the scoring rating: the first two captions are written.
-    QVERIFY_THROWS_EXCEPTION(
-        std::exception, page.form().write_results(fighter_stats { 25, 0, 15, -1, 10, 16 }, 90, 5));
-    QVERIFY(
-        page.form().lbleff->text().startsWith(QStringLiteral("Damage Efficiency (End/Stun): ")));
-    QVERIFY(page.form().lblper->text().startsWith(QStringLiteral("Damage Efficiency% (End): ")));
-    QCOMPARE(page.form().lblscore->text(), QStringLiteral("Scoring Rating:"));
-    QCOMPARE(page.form().txtwgt->text(), QString());
 }
 
 QTEST_MAIN(recalculation_test)

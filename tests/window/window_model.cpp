@@ -162,12 +162,10 @@ void window_model::recalculate()
     in.height = str_to_int(height_text);
     in.cut_index = cut_index;
     in.build_index = build_index;
-    in.bias = static_cast<stat_bias>(bias_);
-    in.kp = static_cast<kp_level>(kp_);
-    in.chn = static_cast<level>(chn_);
-    in.cnd = static_cast<level>(cnd_);
+    in.choice = { which, static_cast<stat_bias>(bias_), static_cast<kp_level>(kp_),
+        static_cast<level>(chn_), static_cast<level>(cnd_) };
     const std::int32_t t = calc_aps(s);
-    const fighter_stats f = calc_template(which, t, in);
+    const fighter_stats f = calc_template(t, in);
     if (which == fighter_template::flasher) {
         kp_ = static_cast<int>(kp_level::a_lot); // and it stays for the next template
     }
@@ -186,8 +184,8 @@ void window_model::recalculate()
         + number(end_percentage(f, t, in.height)) + u'%';
     shown_.score = QStringLiteral("Scoring Rating: ") + number(scoring_rating(f));
     shown_.weight = number(calc_weight(f.str, f.agl, in.build_offset(), in.height));
-    shown_.memo = QString::fromStdString(
-        compose_description({ which, in.bias, static_cast<kp_level>(kp_), in.chn, in.cnd }));
+    shown_.memo = QString::fromStdString(compose_description(
+        { which, in.choice.bias, static_cast<kp_level>(kp_), in.choice.chn, in.choice.cnd }));
 }
 
 screen window_model::expected() const

@@ -1,5 +1,6 @@
 // The description memo's text for the combinations that show each rule.
 
+#include "choices.h"
 #include "description.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ const std::string both_high
     = " Try to avoid creating fighters will high CHN AND high CND, you will find "
       "that their other stats drop too much.";
 
-description_choice choose(fighter_template which, stat_bias bias = stat_bias::none,
+fighter_choice choose(fighter_template which, stat_bias bias = stat_bias::none,
     kp_level kp = kp_level::none, level chn = level::average, level cnd = level::average)
 {
     return { which, bias, kp, chn, cnd };
@@ -78,7 +79,7 @@ TEST(Description, LaterReplaceWipesOutEarlierText)
 
 struct composed_case {
     const char* name;
-    description_choice choice;
+    fighter_choice choice;
     const char* opening; // how the main text begins
     std::string tail; // the sentences after the main text, in order
 };
@@ -170,21 +171,10 @@ TEST(Description, LongestTextIsTheLittleKpSissyWithEverythingHigh)
     EXPECT_TRUE(ends_with(text, high_chin + high_cnd + both_high));
 
     std::size_t longest = 0;
-    for (int t = 0; t < 7; ++t) {
-        for (int b = 0; b < 4; ++b) {
-            for (int k = 0; k < 3; ++k) {
-                for (int h = 0; h < 3; ++h) {
-                    for (int d = 0; d < 3; ++d) {
-                        const std::string any
-                            = compose_description({ static_cast<fighter_template>(t),
-                                static_cast<stat_bias>(b), static_cast<kp_level>(k),
-                                static_cast<level>(h), static_cast<level>(d) });
-                        ASSERT_FALSE(any.empty());
-                        longest = std::max(longest, any.size());
-                    }
-                }
-            }
-        }
+    for (const fighter_choice& choice : all_choices()) {
+        const std::string any = compose_description(choice);
+        ASSERT_FALSE(any.empty());
+        longest = std::max(longest, any.size());
     }
     EXPECT_EQ(longest, 770u);
 }

@@ -1,0 +1,66 @@
+#pragma once
+
+// What the recalculation needs of a window, whatever toolkit draws it: the named input controls
+// to read, the outputs to write, and the one button the program checks itself.
+
+#include <string>
+#include <string_view>
+
+namespace varnholt {
+
+enum class entry_box { txtaps, txtheight };
+
+enum class drop_down { cmbcuts, cmbbuild };
+
+// Group by group, top to bottom within each group.
+enum class radio {
+    slugger,
+    clincher,
+    ropist,
+    dancer,
+    sissy,
+    flasher,
+    balanced,
+    bias1,
+    bias2,
+    bias3,
+    bias4,
+    kp1,
+    kp2,
+    kp3,
+    chn1,
+    chn2,
+    chn3,
+    cnd1,
+    cnd2,
+    cnd3,
+};
+
+enum class output_box { txtstr, txtkp, txtspd, txtagl, txtchn, txtcnd, txtwgt };
+
+enum class rating_label { lbleff, lblper, lblscore };
+
+// A window's controls as the recalculation reads and writes them. Writes replace the whole text
+// and raise no event; texts are UTF-8.
+class form_controls {
+public:
+    virtual std::u16string text(entry_box which) const = 0;
+    virtual int item_index(drop_down which) const = 0;
+    virtual bool is_checked(radio which) const = 0;
+
+    virtual void write(output_box which, const std::string& text) = 0;
+    virtual void write(rating_label which, const std::string& caption) = 0;
+    virtual void write_memo(std::string_view text) = 0;
+
+    // Checks "A lot" as the program does. When it was unchecked, its click event runs a whole
+    // nested recalculation before this returns; when it was checked, nothing happens.
+    virtual void check_kp3() = 0;
+
+    // A recalculation has written its results and description (nested ones included).
+    virtual void pass_completed() { }
+
+protected:
+    ~form_controls() = default;
+};
+
+} // namespace varnholt

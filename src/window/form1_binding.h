@@ -1,0 +1,38 @@
+#pragma once
+
+// The window's Qt controls as the shared recalculation reads and writes them.
+
+#include "form_controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <array>
+
+namespace varnholt {
+
+class TForm1;
+
+class form1_binding final : public form_controls {
+public:
+    explicit form1_binding(TForm1& form);
+
+    std::u16string text(entry_box which) const override;
+    int item_index(drop_down which) const override;
+    bool is_checked(radio which) const override;
+
+    void write(output_box which, const std::string& text) override;
+    void write(rating_label which, const std::string& caption) override;
+    void write_memo(std::string_view text) override;
+
+    void check_kp3() override;
+    void pass_completed() override;
+
+private:
+    TForm1& form_;
+    std::array<QRadioButton*, 20> radios_;
+    std::array<QLineEdit*, 7> outputs_;
+    std::array<QLabel*, 3> ratings_;
+};
+
+} // namespace varnholt
