@@ -1,6 +1,7 @@
 // `all`: the header, the nesting order, the row count and rows the window can confirm.
 
 #include "all_command.h"
+#include "choices.h"
 #include "fighter_row.h"
 #include "names.h"
 
@@ -46,18 +47,8 @@ TEST(All, RowsFollowTheNestingOrderWithTheirOwnSheets)
     for (std::int32_t height = -2; height <= 25; ++height) {
         for (const auto& cut : cut_names) {
             for (const auto& build : build_names) {
-                for (const auto& t : template_names) {
-                    for (const auto& b : bias_names) {
-                        for (const auto& k : kp_names) {
-                            for (const auto& chn : level_names) {
-                                for (const auto& cnd : level_names) {
-                                    append_csv_row(expected,
-                                        make_row(15, height, cut.value, build.value,
-                                            { t.value, b.value, k.value, chn.value, cnd.value }));
-                                }
-                            }
-                        }
-                    }
+                for (const fighter_choice& choice : all_choices()) {
+                    append_csv_row(expected, make_row(15, height, cut.value, build.value, choice));
                 }
             }
         }

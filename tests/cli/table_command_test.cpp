@@ -108,8 +108,10 @@ TEST(TableOutput, JsonHoldsOneObjectPerFighter)
     EXPECT_EQ(lines.back(), "]");
     EXPECT_TRUE(lines[1].starts_with("  {\"status\":3,\"height\":-1,\"cut\":\"low\","));
     EXPECT_TRUE(lines[1].ends_with("},"));
-    EXPECT_TRUE(lines[684].ends_with("\"}") || lines[684].ends_with("}"));
-    EXPECT_FALSE(lines[684].ends_with(","));
+    // The last object closes the array's list: no comma after it.
+    std::string last = "  {";
+    append_json_members(last, table_rows(3, -1, 0, 3).back());
+    EXPECT_EQ(lines[684], last + "}");
 }
 
 // The widest figures come with the most APs and the extreme heights.
