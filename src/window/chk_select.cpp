@@ -39,7 +39,7 @@ void TForm1::chk_select()
     }
     run_template(*which, calc_aps(status));
     write_description();
-    emit recalculated();
+    Q_EMIT recalculated();
 }
 
 std::optional<fighter_template> TForm1::checked_template() const
