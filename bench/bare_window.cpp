@@ -53,6 +53,7 @@ void group(
 
 int main(int argc, char** argv)
 {
+    using namespace Qt::StringLiterals;
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare window"));
@@ -70,10 +71,11 @@ int main(int argc, char** argv)
     label(&window, 232, 123, "Height");
     entry(&window, 272, 120, "0");
     label(&window, 200, 155, "Cut");
-    list(&window, 232, 152, { "low", "normal", "high" });
+    list(&window, 232, 152, { u"low"_s, u"normal"_s, u"high"_s });
     label(&window, 192, 179, "Build");
     list(&window, 232, 176,
-        { "very light", "light", "little light", "normal", "little heavy", "heavy", "very heavy" });
+        { u"very light"_s, u"light"_s, u"little light"_s, u"normal"_s, u"little heavy"_s,
+            u"heavy"_s, u"very heavy"_s });
     label(&window, 200, 211, "Status");
     entry(&window, 272, 208, "0");
     label(&window, 200, 243, "Weight");

@@ -26,7 +26,7 @@ struct open_window {
     explicit open_window(QRadioButton* TForm1::*which)
         : form(std::make_unique<TForm1>([](const QString&) { any_check_failed = true; }))
     {
-        QObject::connect(form.get(), &TForm1::recalculated, [this] { ++passes; });
+        QObject::connect(form.get(), &TForm1::recalculated, form.get(), [this] { ++passes; });
         form->show();
         QApplication::processEvents();
         (form.get()->*which)->setChecked(true);

@@ -9,6 +9,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 and KP, CHN and CND levels it shows the six stats, the weight, three ratings and
 a description of the fighter type. varnholt-cli prints the same figures on the
 command line.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -24,5 +25,29 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+
+# The licence in Debian's machine-readable copyright format, where every package keeps it
+# (Debian calls the MIT licence "Expat"). Installed by plain installs too: the licence asks
+# that its notice travels with every copy.
+include(GNUInstallDirs)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+string(FIND "${licence}" "Permission is hereby granted" licence_start)
+string(SUBSTRING "${licence}" ${licence_start} -1 licence_text)
+string(STRIP "${licence_text}" licence_text)
+string(REPLACE "\n\n" "\n.\n" licence_text "${licence_text}")
+string(REPLACE "\n" "\n " licence_text "${licence_text}")
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/copyright @ONLY CONTENT
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: Varnholt
+Upstream-Contact: ${CPACK_PACKAGE_CONTACT}
+Source: ${CPACK_DEBIAN_PACKAGE_HOMEPAGE}
+
+Files: *
+Copyright: 2026 The Varnholt developers
+License: Expat
+ ${licence_text}
+")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/varnholt)
 
 include(CPack)

@@ -88,7 +88,7 @@ public:
     QRadioButton* cnd2;
     QRadioButton* cnd3;
 
-signals:
+Q_SIGNALS:
     // A recalculation has written its results and description (nested ones included).
     void recalculated();
 

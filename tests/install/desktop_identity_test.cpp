@@ -35,7 +35,7 @@ public:
     {
     }
 
-private slots:
+private Q_SLOTS:
     void launcher_and_metainfo_carry_the_desktop_file_name();
     void window_shows_the_installed_icon_data();
     void window_shows_the_installed_icon();

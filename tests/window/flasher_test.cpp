@@ -9,7 +9,7 @@ using namespace varnholt;
 class flasher_test : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void picking_flasher_nests_one_recalculation();
     void with_a_lot_already_checked_nothing_nests();
     void other_kp_levels_snap_back_to_a_lot_data();
@@ -50,13 +50,14 @@ void flasher_test::picking_flasher_nests_one_recalculation()
     // Count the passes that start inside another one.
     int depth = 0;
     int deepest = 0;
-    QObject::connect(page.radio("kp3"), &QAbstractButton::toggled, [&](bool checked) {
+    QRadioButton* kp3 = page.radio("kp3");
+    QObject::connect(kp3, &QAbstractButton::toggled, kp3, [&](bool checked) {
         if (checked) {
             ++depth;
             deepest = std::max(deepest, depth);
         }
     });
-    QObject::connect(&page.form(), &TForm1::recalculated, [&] { depth = 0; });
+    QObject::connect(&page.form(), &TForm1::recalculated, &page.form(), [&] { depth = 0; });
 
     page.click("flasher");
 

@@ -18,11 +18,12 @@
 #include <vector>
 
 using namespace varnholt;
+using namespace Qt::StringLiterals;
 
 class random_actions_test : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void scripted_sequences_match_the_model_data();
     void scripted_sequences_match_the_model();
@@ -52,9 +53,9 @@ struct action {
     QString text;
 };
 
-const QStringList cuts { "low", "normal", "high" };
-const QStringList builds { "very light", "light", "little light", "normal", "little heavy", "heavy",
-    "very heavy" };
+const QStringList cuts { u"low"_s, u"normal"_s, u"high"_s };
+const QStringList builds { u"very light"_s, u"light"_s, u"little light"_s, u"normal"_s,
+    u"little heavy"_s, u"heavy"_s, u"very heavy"_s };
 
 QString visible(const QString& text)
 {
@@ -347,10 +348,11 @@ QString random_character(std::mt19937& rng)
 
 QString random_paste(std::mt19937& rng)
 {
-    static const QStringList texts { "12345678901234567890", "-", "-1", "5.", " 7", "+5",
-        QString::fromUtf8("\u0663\u0663"), QString::fromUtf8("\uff15"), "999", "-30", "25", "26",
-        "-2", "-3", "\n", "5\n6", "\t5", QString(QChar(0)) + "5", "", "0", "-0", "007",
-        "2147483648", QString::fromUtf8("1\xF0\x9F\x98\x80"),
+    static const QStringList texts { u"12345678901234567890"_s, u"-"_s, u"-1"_s, u"5."_s, u" 7"_s,
+        u"+5"_s, QString::fromUtf8("\u0663\u0663"), QString::fromUtf8("\uff15"), u"999"_s, u"-30"_s,
+        u"25"_s, u"26"_s, u"-2"_s, u"-3"_s, u"\n"_s, u"5\n6"_s, u"\t5"_s,
+        QString(QChar(0)) + u"5"_s, u""_s, u"0"_s, u"-0"_s, u"007"_s, u"2147483648"_s,
+        QString::fromUtf8("1\xF0\x9F\x98\x80"),
         QString::fromUtf8("\xF0\x9F\x98\x80"
                           "1"),
         QString::fromUtf8("\u200e5"), QString(200, u'9') };
@@ -449,34 +451,34 @@ void random_actions_test::scripted_sequences_match_the_model_data()
     QTest::addColumn<std::vector<action>>("actions");
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
     QTest::addRow("long paste stops at the typing limits")
-        << std::vector<action> { { kind::paste_over_all, 0, "12345678901234567890" },
-               { kind::paste_over_all, 1, "-30000" }, { kind::click, 0, {} } };
+        << std::vector<action> { { kind::paste_over_all, 0, u"12345678901234567890"_s },
+               { kind::paste_over_all, 1, u"-30000"_s }, { kind::click, 0, {} } };
     QTest::addRow("a character of two code units cut in half by the limit")
-        << std::vector<action> { { kind::paste_over_all, 0, "12" },
+        << std::vector<action> { { kind::paste_over_all, 0, u"12"_s },
                { kind::paste_at_end, 0, emoji }, { kind::click, 0, {} },
                { kind::backspace_at_end, 0, {} } };
     QTest::addRow("other scripts' digits and signs stop silently")
         << std::vector<action> { { kind::click, 3, {} },
                { kind::type_over_all, 0, QString::fromUtf8("\u0663") },
                { kind::type_over_all, 0, QString::fromUtf8("\uff15") },
-               { kind::type_at_start, 1, "+" }, { kind::type_over_all, 0, " " } };
+               { kind::type_at_start, 1, u"+"_s }, { kind::type_over_all, 0, u" "_s } };
     QTest::addRow("control characters are not typed but are pasted")
-        << std::vector<action> { { kind::click, 0, {} }, { kind::type_at_end, 0, "\t" },
-               { kind::paste_over_all, 0, "\t5" },
-               { kind::paste_over_all, 0, QString(QChar(0)) + "5" } };
+        << std::vector<action> { { kind::click, 0, {} }, { kind::type_at_end, 0, u"\t"_s },
+               { kind::paste_over_all, 0, u"\t5"_s },
+               { kind::paste_over_all, 0, QString(QChar(0)) + u"5"_s } };
     QTest::addRow("every click during a conversion error reports it again")
-        << std::vector<action> { { kind::click, 1, {} }, { kind::type_at_end, 0, "." },
+        << std::vector<action> { { kind::click, 1, {} }, { kind::type_at_end, 0, u"."_s },
                { kind::click, 12, {} }, { kind::click, 12, {} }, { kind::pick_cut, 0, {} },
                { kind::backspace_at_end, 0, {} } };
     QTest::addRow("flasher, then other KP levels while the entries stop and pass")
         << std::vector<action> { { kind::click, 5, {} }, { kind::click, 11, {} },
-               { kind::delete_all, 0, {} }, { kind::click, 12, {} }, { kind::type_at_end, 0, "7" },
-               { kind::click, 0, {} }, { kind::click, 11, {} } };
+               { kind::delete_all, 0, {} }, { kind::click, 12, {} },
+               { kind::type_at_end, 0, u"7"_s }, { kind::click, 0, {} }, { kind::click, 11, {} } };
     QTest::addRow("out-of-range entries, rapid clicks between them")
-        << std::vector<action> { { kind::click, 6, {} }, { kind::type_at_start, 0, "-" },
-               { kind::double_click, 9, {} }, { kind::type_over_all, 1, "9" },
-               { kind::type_at_end, 1, "9" }, { kind::delete_all, 0, {} },
-               { kind::type_at_end, 0, "9" }, { kind::paste_over_all, 1, "-3" },
+        << std::vector<action> { { kind::click, 6, {} }, { kind::type_at_start, 0, u"-"_s },
+               { kind::double_click, 9, {} }, { kind::type_over_all, 1, u"9"_s },
+               { kind::type_at_end, 1, u"9"_s }, { kind::delete_all, 0, {} },
+               { kind::type_at_end, 0, u"9"_s }, { kind::paste_over_all, 1, u"-3"_s },
                { kind::double_click, 16, {} }, { kind::double_click, 19, {} } };
 }
 

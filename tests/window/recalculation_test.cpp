@@ -6,13 +6,14 @@
 #include <QTest>
 
 using namespace varnholt;
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(varnholt::screen)
 
 class recalculation_test : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void entries_that_are_not_yet_numbers_change_nothing_data();
     void entries_that_are_not_yet_numbers_change_nothing();
     void height_that_is_not_yet_a_number_changes_nothing();
@@ -266,58 +267,63 @@ void recalculation_test::fighters_end_to_end_data()
     const QStringList none;
     QTest::addRow("slugger") << "15"
                              << "5"
-                             << "normal" << QStringList { "slugger" }
-                             << QStringList { "25", "0", "15", "17", "10", "16", "142" }
+                             << "normal" << QStringList { u"slugger"_s }
+                             << QStringList { u"25"_s, u"0"_s, u"15"_s, u"17"_s, u"10"_s, u"16"_s,
+                                    u"142"_s }
                              << "1646/1646"
                              << "79%"
                              << "928";
     QTest::addRow("slugger a lot")
         << "15"
         << "5"
-        << "normal" << QStringList { "slugger", "kp3" }
-        << QStringList { "20", "6", "14", "15", "13", "15", "141" } << "1122/2559"
+        << "normal" << QStringList { u"slugger"_s, u"kp3"_s }
+        << QStringList { u"20"_s, u"6"_s, u"14"_s, u"15"_s, u"13"_s, u"15"_s, u"141"_s }
+        << "1122/2559"
         << "54%"
         << "759";
     QTest::addRow("clincher negative stun")
         << "0"
         << "21"
-        << "low" << QStringList { "clincher", "bias1" }
-        << QStringList { "19", "0", "6", "0", "9", "14", "" } << "0/-47"
+        << "low" << QStringList { u"clincher"_s, u"bias1"_s }
+        << QStringList { u"19"_s, u"0"_s, u"6"_s, u"0"_s, u"9"_s, u"14"_s, u""_s } << "0/-47"
         << "0%"
         << "0";
     QTest::addRow("ropist a lot") << "0"
                                   << "0"
-                                  << "low" << QStringList { "ropist", "kp3" }
-                                  << QStringList { "10", "3", "14", "20", "9", "14", "90" }
+                                  << "low" << QStringList { u"ropist"_s, u"kp3"_s }
+                                  << QStringList { u"10"_s, u"3"_s, u"14"_s, u"20"_s, u"9"_s,
+                                         u"14"_s, u"90"_s }
                                   << "748/1351"
                                   << "73%"
                                   << "877";
     QTest::addRow("dancer low chin")
         << "0"
         << "0"
-        << "low" << QStringList { "dancer", "chn1" }
-        << QStringList { "9", "0", "18", "19", "8", "15", "87" } << "725/649"
+        << "low" << QStringList { u"dancer"_s, u"chn1"_s }
+        << QStringList { u"9"_s, u"0"_s, u"18"_s, u"19"_s, u"8"_s, u"15"_s, u"87"_s } << "725/649"
         << "71%"
         << "1412";
     QTest::addRow("sissy smallest str")
         << "0"
         << "22"
-        << "high" << QStringList { "sissy", "bias2", "kp2", "chn3", "cnd3" }
-        << QStringList { "1", "0", "9", "8", "11", "16", "250" } << "24/27"
+        << "high" << QStringList { u"sissy"_s, u"bias2"_s, u"kp2"_s, u"chn3"_s, u"cnd3"_s }
+        << QStringList { u"1"_s, u"0"_s, u"9"_s, u"8"_s, u"11"_s, u"16"_s, u"250"_s } << "24/27"
         << "12%"
         << "229";
     QTest::addRow("flasher spd bias")
         << "0"
         << "0"
-        << "low" << QStringList { "flasher", "bias2" }
-        << QStringList { "17", "5", "14", "12", "13", "8", "113" } << "763/1796"
+        << "low" << QStringList { u"flasher"_s, u"bias2"_s }
+        << QStringList { u"17"_s, u"5"_s, u"14"_s, u"12"_s, u"13"_s, u"8"_s, u"113"_s }
+        << "763/1796"
         << "74%"
         << "679";
     QTest::addRow("balanced chin limit")
         << "23"
         << "-2"
-        << "low" << QStringList { "balanced", "bias1", "kp3", "chn3", "cnd1" }
-        << QStringList { "24", "8", "18", "23", "16", "14", "94" } << "2342/5906"
+        << "low" << QStringList { u"balanced"_s, u"bias1"_s, u"kp3"_s, u"chn3"_s, u"cnd1"_s }
+        << QStringList { u"24"_s, u"8"_s, u"18"_s, u"23"_s, u"16"_s, u"14"_s, u"94"_s }
+        << "2342/5906"
         << "57%"
         << "1554";
 }
@@ -393,13 +399,15 @@ void recalculation_test::descriptions_follow_the_buttons_data()
     QTest::addColumn<QString>("opening");
     QTest::addColumn<QString>("ending");
     QTest::addRow("agile slugger with a little kp")
-        << QStringList { "slugger", "bias3", "kp2" } << "AGILE SLUGGER: Best Build: Very Heavy."
+        << QStringList { u"slugger"_s, u"bias3"_s, u"kp2"_s }
+        << "AGILE SLUGGER: Best Build: Very Heavy."
         << "than you do. With a little KP, these fighters can KO their opponent more quickly.";
     QTest::addRow("kp balanced, high chin and cnd")
-        << QStringList { "balanced", "bias2", "kp3", "chn3", "cnd3" } << "KP BALANCED: "
+        << QStringList { u"balanced"_s, u"bias2"_s, u"kp3"_s, u"chn3"_s, u"cnd3"_s }
+        << "KP BALANCED: "
         << "other stats drop too much.";
     QTest::addRow("flasher with low cnd")
-        << QStringList { "flasher", "bias1", "cnd1" } << "FLASHER: "
+        << QStringList { u"flasher"_s, u"bias1"_s, u"cnd1"_s } << "FLASHER: "
         << "the rest of your stats will be higher.";
 }
 

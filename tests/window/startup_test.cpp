@@ -10,11 +10,12 @@
 #include <QTimer>
 
 using namespace varnholt;
+using namespace Qt::StringLiterals;
 
 class startup_test : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void opens_with_the_stored_settings();
     void opens_with_focus_in_status_and_its_text_selected();
     void window_frame_and_colours();
@@ -40,7 +41,7 @@ void startup_test::opens_with_the_stored_settings()
     QCOMPARE(f.cmbbuild->itemText(2), QStringLiteral("little light"));
 
     const screen s = page.shown();
-    QCOMPARE(s.checked, (QStringList { "bias4", "kp1", "chn2", "cnd2" }));
+    QCOMPARE(s.checked, (QStringList { u"bias4"_s, u"kp1"_s, u"chn2"_s, u"cnd2"_s }));
     for (const QString& output : { s.str, s.kp, s.spd, s.agl, s.chn, s.cnd, s.weight }) {
         QVERIFY(output.isEmpty());
     }
@@ -156,9 +157,10 @@ void startup_test::tab_visits_the_inputs_then_the_checked_and_stop_buttons()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    const QStringList expected { "txtheight", "cmbcuts", "cmbbuild", "clincher", "ropist", "dancer",
-        "sissy", "flasher", "bias2", "bias3", "bias4", "kp1", "kp2", "kp3", "chn2", "chn3", "cnd2",
-        "cnd3", "txtaps", "txtheight" };
+    const QStringList expected { u"txtheight"_s, u"cmbcuts"_s, u"cmbbuild"_s, u"clincher"_s,
+        u"ropist"_s, u"dancer"_s, u"sissy"_s, u"flasher"_s, u"bias2"_s, u"bias3"_s, u"bias4"_s,
+        u"kp1"_s, u"kp2"_s, u"kp3"_s, u"chn2"_s, u"chn3"_s, u"cnd2"_s, u"cnd3"_s, u"txtaps"_s,
+        u"txtheight"_s };
     QCOMPARE(visited, expected);
 }
 

@@ -7,9 +7,11 @@ namespace varnholt {
 
 const QStringList& radio_names()
 {
-    static const QStringList names { "slugger", "clincher", "ropist", "dancer", "sissy", "flasher",
-        "balanced", "bias1", "bias2", "bias3", "bias4", "kp1", "kp2", "kp3", "chn1", "chn2", "chn3",
-        "cnd1", "cnd2", "cnd3" };
+    using namespace Qt::StringLiterals;
+    static const QStringList names { u"slugger"_s, u"clincher"_s, u"ropist"_s, u"dancer"_s,
+        u"sissy"_s, u"flasher"_s, u"balanced"_s, u"bias1"_s, u"bias2"_s, u"bias3"_s, u"bias4"_s,
+        u"kp1"_s, u"kp2"_s, u"kp3"_s, u"chn1"_s, u"chn2"_s, u"chn3"_s, u"cnd1"_s, u"cnd2"_s,
+        u"cnd3"_s };
     return names;
 }
 
@@ -21,7 +23,7 @@ window_page::window_page()
 window_page::window_page(error_reporter reporter)
     : form_(std::make_unique<TForm1>(std::move(reporter)))
 {
-    QObject::connect(form_.get(), &TForm1::recalculated, [this] { ++passes_; });
+    QObject::connect(form_.get(), &TForm1::recalculated, form_.get(), [this] { ++passes_; });
     form_->show();
     form_->activateWindow();
     if (!QTest::qWaitForWindowActive(form_.get())) {
