@@ -5,6 +5,7 @@
 #include <QTest>
 
 using namespace varnholt;
+using namespace Qt::StringLiterals;
 
 class flasher_test : public QObject {
     Q_OBJECT
@@ -79,8 +80,8 @@ void flasher_test::with_a_lot_already_checked_nothing_nests()
 void flasher_test::other_kp_levels_snap_back_to_a_lot_data()
 {
     QTest::addColumn<QString>("level");
-    QTest::addRow("none") << "kp1";
-    QTest::addRow("a little") << "kp2";
+    QTest::addRow("none") << u"kp1"_s;
+    QTest::addRow("a little") << u"kp2"_s;
 }
 
 void flasher_test::other_kp_levels_snap_back_to_a_lot()

@@ -51,24 +51,16 @@ void recalculation_test::entries_that_are_not_yet_numbers_change_nothing_data()
 {
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("height"); // the entry typed into last is the status, unless empty
-    QTest::addRow("empty status") << ""
-                                  << "5";
-    QTest::addRow("lone minus") << "-"
-                                << "5";
-    QTest::addRow("lone point") << "."
-                                << "5";
-    QTest::addRow("minus after the first place") << "1-"
-                                                 << "5";
-    QTest::addRow("leading space") << " 5"
-                                   << "5";
-    QTest::addRow("plus sign") << "+5"
-                               << "5";
-    QTest::addRow("letter") << "1a"
-                            << "5";
-    QTest::addRow("arabic-indic digit") << QString::fromUtf8("\u0663") << "5";
-    QTest::addRow("full-width digit") << QString::fromUtf8("\uff15") << "5";
-    QTest::addRow("bad status stops before empty height") << "5."
-                                                          << "";
+    QTest::addRow("empty status") << u""_s << u"5"_s;
+    QTest::addRow("lone minus") << u"-"_s << u"5"_s;
+    QTest::addRow("lone point") << u"."_s << u"5"_s;
+    QTest::addRow("minus after the first place") << u"1-"_s << u"5"_s;
+    QTest::addRow("leading space") << u" 5"_s << u"5"_s;
+    QTest::addRow("plus sign") << u"+5"_s << u"5"_s;
+    QTest::addRow("letter") << u"1a"_s << u"5"_s;
+    QTest::addRow("arabic-indic digit") << QString::fromUtf8("\u0663") << u"5"_s;
+    QTest::addRow("full-width digit") << QString::fromUtf8("\uff15") << u"5"_s;
+    QTest::addRow("bad status stops before empty height") << u"5."_s << u""_s;
 }
 
 void recalculation_test::entries_that_are_not_yet_numbers_change_nothing()
@@ -131,22 +123,11 @@ void add_entry_columns()
 void recalculation_test::out_of_range_entries_show_their_message_data()
 {
     add_entry_columns();
-    QTest::addRow("negative status") << "-1"
-                                     << "5"
-                                     << "status"
-                                     << "Not enough APs";
-    QTest::addRow("status is checked before height") << "-1"
-                                                     << "30"
-                                                     << "height"
-                                                     << "Not enough APs";
-    QTest::addRow("26 is too tall") << "5"
-                                    << "26"
-                                    << "height"
-                                    << "Too Tall";
-    QTest::addRow("-3 is too short") << "5"
-                                     << "-3"
-                                     << "height"
-                                     << "Too Short";
+    QTest::addRow("negative status") << u"-1"_s << u"5"_s << u"status"_s << u"Not enough APs"_s;
+    QTest::addRow("status is checked before height")
+        << u"-1"_s << u"30"_s << u"height"_s << u"Not enough APs"_s;
+    QTest::addRow("26 is too tall") << u"5"_s << u"26"_s << u"height"_s << u"Too Tall"_s;
+    QTest::addRow("-3 is too short") << u"5"_s << u"-3"_s << u"height"_s << u"Too Short"_s;
 }
 
 void recalculation_test::out_of_range_entries_show_their_message()
@@ -181,26 +162,16 @@ void recalculation_test::accepted_height_bounds()
 void recalculation_test::conversion_error_names_the_text_and_changes_nothing_data()
 {
     add_entry_columns();
-    QTest::addRow("status with a point") << "5."
-                                         << "5"
-                                         << "status"
-                                         << "'5.' is not a valid integer value";
-    QTest::addRow("status point first") << ".5"
-                                        << "5"
-                                        << "status"
-                                        << "'.5' is not a valid integer value";
-    QTest::addRow("height with a point") << "5"
-                                         << "1."
-                                         << "height"
-                                         << "'1.' is not a valid integer value";
-    QTest::addRow("minus point") << "-."
-                                 << "5"
-                                 << "status"
-                                 << "'-.' is not a valid integer value";
-    QTest::addRow("status named before height") << "5."
-                                                << "1."
-                                                << "height"
-                                                << "'5.' is not a valid integer value";
+    QTest::addRow("status with a point")
+        << u"5."_s << u"5"_s << u"status"_s << u"'5.' is not a valid integer value"_s;
+    QTest::addRow("status point first")
+        << u".5"_s << u"5"_s << u"status"_s << u"'.5' is not a valid integer value"_s;
+    QTest::addRow("height with a point")
+        << u"5"_s << u"1."_s << u"height"_s << u"'1.' is not a valid integer value"_s;
+    QTest::addRow("minus point") << u"-."_s << u"5"_s << u"status"_s
+                                 << u"'-.' is not a valid integer value"_s;
+    QTest::addRow("status named before height")
+        << u"5."_s << u"1."_s << u"height"_s << u"'5.' is not a valid integer value"_s;
 }
 
 void recalculation_test::conversion_error_names_the_text_and_changes_nothing()
@@ -234,14 +205,10 @@ void recalculation_test::status_forms_that_read_as_integers_data()
 {
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("str");
-    QTest::addRow("minus zero is zero") << "-0"
-                                        << "29";
-    QTest::addRow("leading zeros") << "000"
-                                   << "29";
-    QTest::addRow("007 is 7") << "007"
-                              << "33"; // T 78: free APs 53
-    QTest::addRow("999 gives 110 APs") << "999"
-                                       << "51";
+    QTest::addRow("minus zero is zero") << u"-0"_s << u"29"_s;
+    QTest::addRow("leading zeros") << u"000"_s << u"29"_s;
+    QTest::addRow("007 is 7") << u"007"_s << u"33"_s; // T 78: free APs 53
+    QTest::addRow("999 gives 110 APs") << u"999"_s << u"51"_s;
 }
 
 void recalculation_test::status_forms_that_read_as_integers()
@@ -254,78 +221,44 @@ void recalculation_test::status_forms_that_read_as_integers()
     QCOMPARE(page.form().txtstr->text(), str);
 }
 
+namespace {
+
+// One fighter as typed, picked and clicked ("status height cut", the buttons in order), and what
+// the window then shows ("STR KP SPD AGL CHN CND weight", "end/stun end% scoring").
+void add_fighter(const char* tag, const char* entries, const char* clicks, const char* stats,
+    const char* ratings)
+{
+    const auto words = [](const char* text) { return QString::fromUtf8(text).split(u' '); };
+    const QStringList in = words(entries);
+    const QStringList out = words(stats);
+    const QStringList rated = words(ratings);
+    QTest::addRow("%s", tag) << in[0] << in[1] << in[2] << words(clicks) << out[0] << out[1]
+                             << out[2] << out[3] << out[4] << out[5] << out[6] << rated[0]
+                             << rated[1] << rated[2];
+}
+
+} // namespace
+
 void recalculation_test::fighters_end_to_end_data()
 {
-    QTest::addColumn<QString>("status");
-    QTest::addColumn<QString>("height");
-    QTest::addColumn<QString>("cut");
+    for (const char* column : { "status", "height", "cut" }) {
+        QTest::addColumn<QString>(column);
+    }
     QTest::addColumn<QStringList>("clicks");
-    QTest::addColumn<QStringList>("stats"); // STR KP SPD AGL CHN CND weight
-    QTest::addColumn<QString>("eff");
-    QTest::addColumn<QString>("per");
-    QTest::addColumn<QString>("score");
-    const QStringList none;
-    QTest::addRow("slugger") << "15"
-                             << "5"
-                             << "normal" << QStringList { u"slugger"_s }
-                             << QStringList { u"25"_s, u"0"_s, u"15"_s, u"17"_s, u"10"_s, u"16"_s,
-                                    u"142"_s }
-                             << "1646/1646"
-                             << "79%"
-                             << "928";
-    QTest::addRow("slugger a lot")
-        << "15"
-        << "5"
-        << "normal" << QStringList { u"slugger"_s, u"kp3"_s }
-        << QStringList { u"20"_s, u"6"_s, u"14"_s, u"15"_s, u"13"_s, u"15"_s, u"141"_s }
-        << "1122/2559"
-        << "54%"
-        << "759";
-    QTest::addRow("clincher negative stun")
-        << "0"
-        << "21"
-        << "low" << QStringList { u"clincher"_s, u"bias1"_s }
-        << QStringList { u"19"_s, u"0"_s, u"6"_s, u"0"_s, u"9"_s, u"14"_s, u""_s } << "0/-47"
-        << "0%"
-        << "0";
-    QTest::addRow("ropist a lot") << "0"
-                                  << "0"
-                                  << "low" << QStringList { u"ropist"_s, u"kp3"_s }
-                                  << QStringList { u"10"_s, u"3"_s, u"14"_s, u"20"_s, u"9"_s,
-                                         u"14"_s, u"90"_s }
-                                  << "748/1351"
-                                  << "73%"
-                                  << "877";
-    QTest::addRow("dancer low chin")
-        << "0"
-        << "0"
-        << "low" << QStringList { u"dancer"_s, u"chn1"_s }
-        << QStringList { u"9"_s, u"0"_s, u"18"_s, u"19"_s, u"8"_s, u"15"_s, u"87"_s } << "725/649"
-        << "71%"
-        << "1412";
-    QTest::addRow("sissy smallest str")
-        << "0"
-        << "22"
-        << "high" << QStringList { u"sissy"_s, u"bias2"_s, u"kp2"_s, u"chn3"_s, u"cnd3"_s }
-        << QStringList { u"1"_s, u"0"_s, u"9"_s, u"8"_s, u"11"_s, u"16"_s, u"250"_s } << "24/27"
-        << "12%"
-        << "229";
-    QTest::addRow("flasher spd bias")
-        << "0"
-        << "0"
-        << "low" << QStringList { u"flasher"_s, u"bias2"_s }
-        << QStringList { u"17"_s, u"5"_s, u"14"_s, u"12"_s, u"13"_s, u"8"_s, u"113"_s }
-        << "763/1796"
-        << "74%"
-        << "679";
-    QTest::addRow("balanced chin limit")
-        << "23"
-        << "-2"
-        << "low" << QStringList { u"balanced"_s, u"bias1"_s, u"kp3"_s, u"chn3"_s, u"cnd1"_s }
-        << QStringList { u"24"_s, u"8"_s, u"18"_s, u"23"_s, u"16"_s, u"14"_s, u"94"_s }
-        << "2342/5906"
-        << "57%"
-        << "1554";
+    for (const char* column :
+        { "str", "kp", "spd", "agl", "chn", "cnd", "weight", "eff", "per", "score" }) {
+        QTest::addColumn<QString>(column);
+    }
+    // clang-format off
+    add_fighter("slugger", "15 5 normal", "slugger", "25 0 15 17 10 16 142", "1646/1646 79% 928");
+    add_fighter("slugger a lot", "15 5 normal", "slugger kp3", "20 6 14 15 13 15 141", "1122/2559 54% 759");
+    add_fighter("clincher negative stun", "0 21 low", "clincher bias1", "19 0 6 0 9 14 353", "0/-47 0% 0");
+    add_fighter("ropist a lot", "0 0 low", "ropist kp3", "10 3 14 20 9 14 90", "748/1351 73% 877");
+    add_fighter("dancer low chin", "0 0 low", "dancer chn1", "9 0 18 19 8 15 87", "725/649 71% 1412");
+    add_fighter("sissy smallest str", "0 22 high", "sissy bias2 kp2 chn3 cnd3", "1 0 9 8 11 16 250", "24/27 12% 229");
+    add_fighter("flasher spd bias", "0 0 low", "flasher bias2", "17 5 14 12 13 8 113", "763/1796 74% 679");
+    add_fighter("balanced chin limit", "23 -2 low", "balanced bias1 kp3 chn3 cnd1", "24 8 18 23 16 14 94", "2342/5906 57% 1554");
+    // clang-format on
 }
 
 void recalculation_test::fighters_end_to_end()
@@ -334,10 +267,6 @@ void recalculation_test::fighters_end_to_end()
     QFETCH(QString, height);
     QFETCH(QString, cut);
     QFETCH(QStringList, clicks);
-    QFETCH(QStringList, stats);
-    QFETCH(QString, eff);
-    QFETCH(QString, per);
-    QFETCH(QString, score);
     window_page page;
     page.type_status(status);
     page.type_height(height);
@@ -346,13 +275,16 @@ void recalculation_test::fighters_end_to_end()
         page.click(qPrintable(name));
     }
     const screen s = page.shown();
-    const QStringList shown_stats { s.str, s.kp, s.spd, s.agl, s.chn, s.cnd, s.weight };
-    for (int i = 0; i < 6; ++i) {
-        QCOMPARE(shown_stats[i], stats[i]);
-    }
-    if (!stats[6].isEmpty()) {
-        QCOMPARE(s.weight, stats[6]);
-    }
+    QTEST(s.str, "str");
+    QTEST(s.kp, "kp");
+    QTEST(s.spd, "spd");
+    QTEST(s.agl, "agl");
+    QTEST(s.chn, "chn");
+    QTEST(s.cnd, "cnd");
+    QTEST(s.weight, "weight");
+    QFETCH(QString, eff);
+    QFETCH(QString, per);
+    QFETCH(QString, score);
     QCOMPARE(s.eff, QStringLiteral("Damage Efficiency (End/Stun): ") + eff);
     QCOMPARE(s.per, QStringLiteral("Damage Efficiency% (End): ") + per);
     QCOMPARE(s.score, QStringLiteral("Scoring Rating: ") + score);
@@ -400,15 +332,13 @@ void recalculation_test::descriptions_follow_the_buttons_data()
     QTest::addColumn<QString>("ending");
     QTest::addRow("agile slugger with a little kp")
         << QStringList { u"slugger"_s, u"bias3"_s, u"kp2"_s }
-        << "AGILE SLUGGER: Best Build: Very Heavy."
-        << "than you do. With a little KP, these fighters can KO their opponent more quickly.";
+        << u"AGILE SLUGGER: Best Build: Very Heavy."_s
+        << u"than you do. With a little KP, these fighters can KO their opponent more quickly."_s;
     QTest::addRow("kp balanced, high chin and cnd")
         << QStringList { u"balanced"_s, u"bias2"_s, u"kp3"_s, u"chn3"_s, u"cnd3"_s }
-        << "KP BALANCED: "
-        << "other stats drop too much.";
-    QTest::addRow("flasher with low cnd")
-        << QStringList { u"flasher"_s, u"bias1"_s, u"cnd1"_s } << "FLASHER: "
-        << "the rest of your stats will be higher.";
+        << u"KP BALANCED: "_s << u"other stats drop too much."_s;
+    QTest::addRow("flasher with low cnd") << QStringList { u"flasher"_s, u"bias1"_s,
+        u"cnd1"_s } << u"FLASHER: "_s << u"the rest of your stats will be higher."_s;
 }
 
 void recalculation_test::descriptions_follow_the_buttons()
