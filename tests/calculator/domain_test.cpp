@@ -160,13 +160,7 @@ TEST_P(DomainRange, MatchesTheTemplatesPromise)
     EXPECT_EQ(of(c.which).*(c.field), c.expected);
 }
 
-constexpr auto slugger = fighter_template::slugger;
-constexpr auto clincher = fighter_template::clincher;
-constexpr auto ropist = fighter_template::ropist;
-constexpr auto dancer = fighter_template::dancer;
-constexpr auto sissy = fighter_template::sissy;
-constexpr auto flasher = fighter_template::flasher;
-constexpr auto balanced = fighter_template::balanced;
+using enum fighter_template;
 constexpr auto str = &observed::str;
 constexpr auto kp = &observed::kp;
 constexpr auto spd = &observed::spd;
