@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QStringView>
+#include <QStyleOption>
 
 namespace varnholt {
 
@@ -34,6 +35,16 @@ int radio_style::pixelMetric(
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+}
+
+QRect radio_style::subElementRect(
+    SubElement element, const QStyleOption* option, const QWidget* widget) const
+{
+    // Both the button's hit test and its accessible extents ask for this rectangle.
+    if (element == SE_RadioButtonClickRect) {
+        return option->rect;
+    }
+    return QProxyStyle::subElementRect(element, option, widget);
 }
 
 void set_caption(QLabel* label, const QString& caption)

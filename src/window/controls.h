@@ -24,11 +24,14 @@ protected:
 };
 
 // The look of the window's radio buttons: a 13-pixel circle 4 pixels from its caption, so that
-// every caption fits the stored button widths.
+// every caption fits the stored button widths; and the whole button, not only its circle and
+// caption, takes a click and is what a screen reader reports as its place.
 class radio_style : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
         const QWidget* widget = nullptr) const override;
+    QRect subElementRect(
+        SubElement element, const QStyleOption* option, const QWidget* widget) const override;
 };
 
 // The whole caption of a label, which widens or narrows to fit it.
