@@ -6,7 +6,9 @@
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPalette>
+#include <QScrollBar>
 #include <QStringList>
 #include <algorithm>
 
@@ -118,6 +120,43 @@ QRadioButton* make_radio(QStyle* look, QGroupBox* group, const char* name, int t
     return button;
 }
 
+// The memo's stored text, one line each; every line but the last ends in a blank.
+const QStringList& stored_memo_lines()
+{
+    static const QStringList lines { QStringLiteral("These descriptions are only small, and "),
+        QStringLiteral("to get a general idea of the fighter "),
+        QStringLiteral("type. By no means does that imply "),
+        QStringLiteral("others can't be created. For more "),
+        QStringLiteral("detailed information about fighters "),
+        QStringLiteral("read the help file on my webpage.") };
+    return lines;
+}
+
+// Each stored line was written to fill one line of the memo. An inner margin of 2 pixels (Qt's is
+// 4) leaves room for them in the fallback font; a font wider still shrinks a pixel at a time
+// until the widest line fits.
+void fit_to_stored_lines(QPlainTextEdit* memo)
+{
+    const int margin = 2;
+    memo->document()->setDocumentMargin(margin);
+    const int room
+        = memo->contentsRect().width() - memo->verticalScrollBar()->sizeHint().width() - 2 * margin;
+    QFont font = memo->font();
+    const auto widest = [&font] {
+        const QFontMetricsF metrics(font);
+        qreal width = 0;
+        for (const QString& line : stored_memo_lines()) {
+            // A blank at the end of a line never wraps it.
+            width = std::max(width, metrics.horizontalAdvance(line.trimmed()));
+        }
+        return width;
+    };
+    while (widest() > room && font.pixelSize() > 8) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    memo->setFont(font);
+}
+
 // A caption wider than its button's stored width may use the group box's free width, up to the
 // frame line, so that it shows whole.
 void widen_to_caption(QRadioButton* button)
@@ -205,12 +244,8 @@ void TForm1::build_ratings_and_memo()
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     paint_as_entry(Memo1, Qt::black);
-    Memo1->setPlainText(QStringLiteral("These descriptions are only small, and \n"
-                                       "to get a general idea of the fighter \n"
-                                       "type. By no means does that imply \n"
-                                       "others can't be created. For more \n"
-                                       "detailed information about fighters \n"
-                                       "read the help file on my webpage."));
+    fit_to_stored_lines(Memo1);
+    Memo1->setPlainText(stored_memo_lines().join(u'\n'));
 }
 
 void TForm1::build_groups()

@@ -1,8 +1,12 @@
-// The window's layout: radio buttons take a click anywhere in their stored rectangle.
+// The window's layout: radio buttons take a click anywhere in their stored rectangle, and the
+// memo's stored lines each fit on one line.
 
 #include "window_page.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 using namespace varnholt;
 
@@ -12,6 +16,7 @@ class layout_test : public QObject {
 private Q_SLOTS:
     void radio_takes_a_click_at_the_right_edge_of_its_rectangle_data();
     void radio_takes_a_click_at_the_right_edge_of_its_rectangle();
+    void each_stored_memo_line_fits_on_one_line();
 };
 
 namespace {
@@ -65,6 +70,26 @@ void layout_test::radio_takes_a_click_at_the_right_edge_of_its_rectangle()
     QCOMPARE(page.form().childAt(at), button);
     QTest::mouseClick(button, Qt::LeftButton, {}, button->mapFrom(&page.form(), at));
     QVERIFY(button->isChecked());
+}
+
+void layout_test::each_stored_memo_line_fits_on_one_line()
+{
+    window_page page;
+    QPlainTextEdit* memo = page.form().Memo1;
+    const QFontMetricsF metrics(memo->font());
+    const qreal room = memo->viewport()->width() - 2 * memo->document()->documentMargin();
+    int lines = 0;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        ++lines;
+        const QString text = block.text();
+        QVERIFY2(metrics.horizontalAdvance(text.trimmed()) <= room,
+            qPrintable(QStringLiteral("%1 px > %2 px: %3")
+                           .arg(metrics.horizontalAdvance(text.trimmed()))
+                           .arg(room)
+                           .arg(text)));
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(text));
+    }
+    QCOMPARE(lines, 6);
 }
 
 QTEST_MAIN(layout_test)
