@@ -1,12 +1,16 @@
-// The window's layout: radio buttons take a click anywhere in their stored rectangle, and the
-// memo's stored lines each fit on one line.
+// The window's layout at the scale the test runs with (QT_SCALE_FACTOR): radio
+// buttons take a click anywhere in their stored rectangle, the memo's stored
+// lines each fit on one line, and every caption shows whole, clear of the other
+// controls.
 
 #include "window_page.h"
 
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <cmath>
 
 using namespace varnholt;
 
@@ -17,12 +21,14 @@ private Q_SLOTS:
     void radio_takes_a_click_at_the_right_edge_of_its_rectangle_data();
     void radio_takes_a_click_at_the_right_edge_of_its_rectangle();
     void each_stored_memo_line_fits_on_one_line();
+    void captions_show_whole_and_clear_of_each_other_data();
+    void captions_show_whole_and_clear_of_each_other();
 };
 
 namespace {
 
-// A radio button's stored rectangle in its group box, and a button of the same group to check
-// first, so that the click has something to change.
+// A radio button's stored rectangle in its group box, and a button of the same
+// group to check first, so that the click has something to change.
 struct stored_radio {
     const char* name;
     int top;
@@ -43,6 +49,66 @@ const stored_radio stored_radios[]
 const int stored_radio_left = 8;
 const int stored_radio_height = 17;
 
+// What a control draws, in device pixels, when given `pad` pixels more room on
+// the right, above and below: whatever lands outside its own rectangle would be
+// cut off in place.
+struct drawn_caption {
+    QRectF ink; // in the window's coordinates
+    int pixels_cut_off = 0;
+};
+
+drawn_caption draw_with_room(QWidget* control)
+{
+    const int pad = 8; // a whole number of device pixels at 1.25, 1.5 and 2
+    const QRect kept = control->geometry();
+    control->setGeometry(kept.adjusted(0, -pad, pad, pad));
+    const QImage image = control->grab().toImage();
+    control->setGeometry(kept);
+
+    const qreal scale = image.devicePixelRatio();
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    const int own_right = static_cast<int>(std::ceil(kept.width() * scale));
+    const int own_top = static_cast<int>(std::floor(pad * scale));
+    const int own_bottom = static_cast<int>(std::ceil((pad + kept.height()) * scale));
+    drawn_caption drawn;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == background) {
+                continue;
+            }
+            drawn.ink |= QRectF(x, y, 1, 1);
+            if (x >= own_right || y < own_top || y >= own_bottom) {
+                ++drawn.pixels_cut_off;
+            }
+        }
+    }
+    const QPointF origin = control->mapTo(control->window(), QPoint(0, -pad));
+    drawn.ink = QRectF(drawn.ink.topLeft() / scale + origin, drawn.ink.size() / scale);
+    return drawn;
+}
+
+QString describe(const QWidget* control, const QRectF& r)
+{
+    return QStringLiteral("%1 at %2,%3 %4x%5")
+        .arg(control->objectName())
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
+}
+
+// Every control that shows a caption and can be seen.
+QList<QWidget*> captioned_controls(TForm1& f)
+{
+    QList<QWidget*> controls;
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        if ((qobject_cast<QLabel*>(w) || qobject_cast<QRadioButton*>(w)) && w != f.Label19) {
+            controls << w;
+        }
+    }
+    return controls;
+}
+
 } // namespace
 
 void layout_test::radio_takes_a_click_at_the_right_edge_of_its_rectangle_data()
@@ -62,7 +128,8 @@ void layout_test::radio_takes_a_click_at_the_right_edge_of_its_rectangle()
     QRadioButton* button = page.radio(stored.name);
     QVERIFY(!button->isChecked());
 
-    // The last column of the stored rectangle, half-way down, far right of the caption.
+    // The last column of the stored rectangle, half-way down, far right of the
+    // caption.
     const QPoint in_group(
         stored_radio_left + stored.width - 1, stored.top + stored_radio_height / 2);
     const QPoint at = button->parentWidget()->mapTo(&page.form(), in_group);
@@ -90,6 +157,77 @@ void layout_test::each_stored_memo_line_fits_on_one_line()
         QVERIFY2(block.layout()->lineCount() == 1, qPrintable(text));
     }
     QCOMPARE(lines, 6);
+}
+
+void layout_test::captions_show_whole_and_clear_of_each_other_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addRow("as it opens") << QString() << QString() << QStringList {};
+    // The widest rating captions a fighter can get: eight digits, a three-digit
+    // percentage, a five-digit score, a negative Stun.
+    QTest::addRow("End/Stun 1115/1036") << QStringLiteral("0") << QStringLiteral("-2")
+                                        << QStringList { QStringLiteral("slugger"),
+                                               QStringLiteral("bias1"), QStringLiteral("cnd1") };
+    QTest::addRow("102%%") << QStringLiteral("0") << QStringLiteral("-2")
+                           << QStringList { QStringLiteral("slugger"), QStringLiteral("bias1"),
+                                  QStringLiteral("chn1"), QStringLiteral("cnd1") };
+    QTest::addRow("score 10225") << QStringLiteral("28") << QStringLiteral("-2")
+                                 << QStringList { QStringLiteral("sissy"), QStringLiteral("bias2"),
+                                        QStringLiteral("chn1"), QStringLiteral("cnd1") };
+    QTest::addRow("Stun -198") << QStringLiteral("8") << QStringLiteral("-2")
+                               << QStringList { QStringLiteral("clincher"), QStringLiteral("bias1"),
+                                      QStringLiteral("kp2"), QStringLiteral("chn1"),
+                                      QStringLiteral("cnd1") };
+}
+
+void layout_test::captions_show_whole_and_clear_of_each_other()
+{
+    QFETCH(QString, status);
+    QFETCH(QString, height);
+    QFETCH(QStringList, buttons);
+    window_page page;
+    TForm1& f = page.form();
+    if (!status.isEmpty()) {
+        page.type_status(status);
+        page.type_height(height);
+        for (const QString& name : buttons) {
+            page.click(qPrintable(name));
+        }
+        QVERIFY(!f.txtstr->text().isEmpty());
+    }
+
+    struct placed {
+        QWidget* control;
+        QRectF area;
+    };
+    QList<placed> shown;
+    for (QWidget* control : captioned_controls(f)) {
+        const drawn_caption drawn = draw_with_room(control);
+        QVERIFY2(drawn.pixels_cut_off == 0,
+            qPrintable(QStringLiteral("%1: %2 pixels of its caption cut off")
+                           .arg(describe(control, drawn.ink))
+                           .arg(drawn.pixels_cut_off)));
+        // Inside the window, and a radio button's inside its group box's frame
+        // line.
+        QWidget* parent = control->parentWidget();
+        const QRectF room = QRectF(parent->rect().adjusted(1, 0, -1, 0))
+                                .translated(parent->mapTo(&f, QPoint(0, 0)));
+        QVERIFY2(room.contains(drawn.ink), qPrintable(describe(control, drawn.ink)));
+        shown << placed { control, drawn.ink };
+    }
+    for (QWidget* box : QList<QWidget*> { f.txtstr, f.txtkp, f.txtspd, f.txtagl, f.txtchn, f.txtcnd,
+             f.txtheight, f.cmbcuts, f.cmbbuild, f.txtaps, f.txtwgt, f.Memo1 }) {
+        shown << placed { box, QRectF(box->geometry()) };
+    }
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+            QVERIFY2(!shown[i].area.intersects(shown[j].area),
+                qPrintable(describe(shown[i].control, shown[i].area) + QStringLiteral(" overlaps ")
+                    + describe(shown[j].control, shown[j].area)));
+        }
+    }
 }
 
 QTEST_MAIN(layout_test)
