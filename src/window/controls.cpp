@@ -47,6 +47,21 @@ QRect radio_style::subElementRect(
     return QProxyStyle::subElementRect(element, option, widget);
 }
 
+QRect list_style::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+    SubControl part, const QWidget* widget) const
+{
+    if (control != CC_ComboBox || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField)) {
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+    const int frame = 2;
+    const int arrow_width = 13;
+    const QRect inside = option->rect.adjusted(frame, frame, -frame, -frame);
+    const QRect rect = part == SC_ComboBoxArrow ? QRect(inside.right() - arrow_width + 1,
+                           option->rect.top(), arrow_width, option->rect.height())
+                                                : inside.adjusted(0, 0, -arrow_width, 0);
+    return visualRect(option->direction, option->rect, rect);
+}
+
 void set_caption(QLabel* label, const QString& caption)
 {
     if (label->text() == caption) {

@@ -34,6 +34,14 @@ public:
         SubElement element, const QStyleOption* option, const QWidget* widget) const override;
 };
 
+// The look of the window's pick-only lists: a narrow arrow button and a slim inner margin, so that
+// the longest items ("very heavy", "little heavy") show whole in the stored 73-pixel width.
+class list_style : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+        const QWidget* widget) const override;
+};
+
 // The whole caption of a label, which widens or narrows to fit it.
 void set_caption(QLabel* label, const QString& caption);
 

@@ -90,9 +90,11 @@ QLineEdit* make_output(QWidget* parent, const char* name, int left, int top)
     return entry;
 }
 
-QComboBox* make_list(QWidget* parent, const char* name, int left, int top, const QStringList& items)
+QComboBox* make_list(
+    QStyle* look, QWidget* parent, const char* name, int left, int top, const QStringList& items)
 {
     auto* list = place(new QComboBox(parent), name, left, top);
+    list->setStyle(look);
     list->resize(73, 21);
     list->setEditable(false);
     list->addItems(items);
@@ -214,11 +216,13 @@ void TForm1::build_inputs()
     Label6 = make_label(this, "Label6", 232, 123, QStringLiteral("Height"));
     txtheight = make_entry(this, "txtheight", 272, 120, 2);
     txtheight->setText(QStringLiteral("0"));
+    auto* look = new list_style;
+    look->setParent(this);
     Label5 = make_label(this, "Label5", 200, 155, QStringLiteral("Cut"));
-    cmbcuts = make_list(this, "cmbcuts", 232, 152,
+    cmbcuts = make_list(look, this, "cmbcuts", 232, 152,
         { QStringLiteral("low"), QStringLiteral("normal"), QStringLiteral("high") });
     Label8 = make_label(this, "Label8", 192, 179, QStringLiteral("Build"));
-    cmbbuild = make_list(this, "cmbbuild", 232, 176,
+    cmbbuild = make_list(look, this, "cmbbuild", 232, 176,
         { QStringLiteral("very light"), QStringLiteral("light"), QStringLiteral("little light"),
             QStringLiteral("normal"), QStringLiteral("little heavy"), QStringLiteral("heavy"),
             QStringLiteral("very heavy") });

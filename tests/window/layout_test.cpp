@@ -23,6 +23,7 @@ private Q_SLOTS:
     void each_stored_memo_line_fits_on_one_line();
     void captions_show_whole_and_clear_of_each_other_data();
     void captions_show_whole_and_clear_of_each_other();
+    void lists_show_each_item_whole();
 };
 
 namespace {
@@ -107,6 +108,46 @@ QList<QWidget*> captioned_controls(TForm1& f)
         }
     }
     return controls;
+}
+
+// The first column, in device pixels, right of where a list's item text ends; the list is drawn
+// with room to spare and `band` gives the rows of the text.
+int text_end(const QImage& roomy, int from, int to, int band_top, int band_bottom)
+{
+    for (int x = to; x >= from; --x) {
+        for (int y = band_top; y < band_bottom; ++y) {
+            if (roomy.pixel(x, y) != roomy.pixel(to + 1, y)) {
+                return x + 1;
+            }
+        }
+    }
+    return from;
+}
+
+// Whether the list draws its shown item's text as a list with 60 pixels more room does.
+bool shows_item_whole(QComboBox* list)
+{
+    const QSize kept = list->size();
+    const QImage shown = list->grab().toImage();
+    list->resize(kept.width() + 60, kept.height());
+    const QImage roomy = list->grab().toImage();
+    list->resize(kept);
+
+    const qreal scale = shown.devicePixelRatio();
+    const auto px = [scale](int logical) { return static_cast<int>(std::lround(logical * scale)); };
+    // Clear of the frame lines; the roomy list's arrow lies far right of its text.
+    const int top = px(3);
+    const int bottom = px(kept.height() - 3);
+    const int left = px(2);
+    const int end = text_end(roomy, left, px(kept.width() + 20), top, bottom);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < end; ++x) {
+            if (shown.pixel(x, y) != roomy.pixel(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -227,6 +268,19 @@ void layout_test::captions_show_whole_and_clear_of_each_other()
                 qPrintable(describe(shown[i].control, shown[i].area) + QStringLiteral(" overlaps ")
                     + describe(shown[j].control, shown[j].area)));
         }
+    }
+}
+
+void layout_test::lists_show_each_item_whole()
+{
+    window_page page;
+    for (QComboBox* list : { page.form().cmbcuts, page.form().cmbbuild }) {
+        const int kept = list->currentIndex();
+        for (int i = 0; i < list->count(); ++i) {
+            list->setCurrentIndex(i); // raises no event
+            QVERIFY2(shows_item_whole(list), qPrintable(list->itemText(i)));
+        }
+        list->setCurrentIndex(kept);
     }
 }
 
