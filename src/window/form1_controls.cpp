@@ -1,5 +1,6 @@
 // The window's controls with their stored settings, in pixels at 96 dpi.
 
+#include "accessibility.h"
 #include "controls.h"
 #include "form1.h"
 
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace varnholt {
 namespace {
@@ -159,6 +161,25 @@ void fit_to_stored_lines(QPlainTextEdit* memo)
     memo->setFont(font);
 }
 
+// Each entry, list and the memo is named by the caption beside it (a screen reader says "Status,
+// edit, 15"), and that label is reported as labelling it.
+void label_controls(TForm1& f)
+{
+    const std::pair<QLabel*, QWidget*> labelled[]
+        = { { f.Label9, f.txtstr }, { f.Label10, f.txtkp }, { f.Label11, f.txtspd },
+              { f.Label12, f.txtagl }, { f.Label13, f.txtchn }, { f.Label14, f.txtcnd },
+              { f.Label6, f.txtheight }, { f.Label5, f.cmbcuts }, { f.Label8, f.cmbbuild },
+              { f.Label7, f.txtaps }, { f.Label16, f.txtwgt }, { f.Label15, f.Memo1 } };
+    for (const auto& [label, control] : labelled) {
+        label->setBuddy(control);
+    }
+    f.txtaps->setAccessibleDescription(QStringLiteral("0 or more"));
+    f.txtheight->setAccessibleDescription(QStringLiteral("-2 to 25"));
+    f.txtstr->setAccessibleDescription(QStringLiteral("Strength"));
+    f.txtspd->setAccessibleDescription(QStringLiteral("Speed"));
+    f.txtagl->setAccessibleDescription(QStringLiteral("Agility"));
+}
+
 // A caption wider than its button's stored width may use the group box's free width, up to the
 // frame line, so that it shows whole.
 void widen_to_caption(QRadioButton* button)
@@ -173,6 +194,7 @@ void widen_to_caption(QRadioButton* button)
 
 void TForm1::build_controls()
 {
+    install_accessible_interfaces();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(title);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -190,6 +212,7 @@ void TForm1::build_controls()
     build_inputs();
     build_ratings_and_memo();
     build_groups();
+    label_controls(*this);
 }
 
 void TForm1::build_outputs()
@@ -276,6 +299,7 @@ void TForm1::build_groups()
     Label19 = make_label(gbkp, "Label19", 32, 44, QStringLiteral("KP"));
     Label19->setFont(window_font(11, true));
     Label19->adjustSize();
+    hide_from_screen_readers(Label19);
     kp1 = make_radio(look, gbkp, "kp1", 16, 65, QStringLiteral("None"), true, true);
     kp2 = make_radio(look, gbkp, "kp2", 32, 65, QStringLiteral("A little"), true);
     kp3 = make_radio(look, gbkp, "kp3", 48, 81, QStringLiteral("A lot"), true);
