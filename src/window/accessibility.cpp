@@ -19,23 +19,32 @@ bool is_unseen(const QObject* object)
     return object->property(unseen_property).toBool();
 }
 
-// A pick-only list: named by its label and valued by its item. Qt names such a list by its
-// current item on this platform, so a screen reader would say "low" where it should say "Cut".
-class named_list : public QAccessibleWidget {
+// A pick-only list: named by its label, its item as value and as read-only text. Qt names such a
+// list by its current item on this platform, so a screen reader would say "low" where it should
+// say "Cut"; the text carries the item to readers that ask the bus for it.
+class named_list : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit named_list(QComboBox* list)
         : QAccessibleWidget(list, QAccessible::ComboBox)
     {
     }
 
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value) {
-            return list()->currentText();
+            return item();
         }
         // The name: the accessible name, else the label's caption, else (no label) the item.
         const QString s = QAccessibleWidget::text(t);
-        return s.isEmpty() && t == QAccessible::Name ? list()->currentText() : s;
+        return s.isEmpty() && t == QAccessible::Name ? item() : s;
     }
 
     QAccessible::State state() const override
@@ -43,6 +52,7 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         s.expandable = true;
         s.expanded = list()->view()->isVisible();
+        s.readOnly = true;
         return s;
     }
 
@@ -72,8 +82,29 @@ public:
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    // The shown item as text that can be read, not selected or edited.
+    QString text(int start, int end) const override { return item().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(item().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    int selectionCount() const override { return 0; }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
 private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+    QString item() const { return list()->currentText(); }
 };
 
 // A group box (not a checkable one) whose children a screen reader reads, less those marked as

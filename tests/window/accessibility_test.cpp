@@ -127,6 +127,9 @@ void accessibility_test::values_follow_what_the_window_shows()
     QCOMPARE(accessible(f.txtaps)->text(QAccessible::Value), QStringLiteral("15"));
     QCOMPARE(accessible(f.cmbcuts)->text(QAccessible::Name), QStringLiteral("Cut"));
     QCOMPARE(accessible(f.cmbcuts)->text(QAccessible::Value), QStringLiteral("high"));
+    QAccessibleTextInterface* cut_text = accessible(f.cmbcuts)->textInterface();
+    QVERIFY(cut_text);
+    QCOMPARE(cut_text->text(0, cut_text->characterCount()), QStringLiteral("high"));
     QCOMPARE(accessible(f.txtwgt)->text(QAccessible::Value), f.txtwgt->text());
     QCOMPARE(accessible(f.lbleff)->text(QAccessible::Name), f.lbleff->text());
     QVERIFY(accessible(f.slugger)->state().checked);
