@@ -62,6 +62,36 @@ QRect list_style::subControlRect(ComplexControl control, const QStyleOptionCompl
     return visualRect(option->direction, option->rect, rect);
 }
 
+namespace {
+void restart_undo_history(QLineEdit* entry)
+{
+    const int cursor = entry->cursorPosition();
+    const int start = entry->selectionStart();
+    const auto length = static_cast<int>(entry->selectedText().size());
+    entry->setText(entry->text()); // a program write: it empties the history, no change event
+    if (length == 0) {
+        entry->setCursorPosition(cursor);
+    } else if (cursor == start) {
+        entry->setSelection(start + length, -length);
+    } else {
+        entry->setSelection(start, length);
+    }
+}
+} // namespace
+
+void bound_undo_history(QLineEdit* entry, int edits)
+{
+    QObject::connect(entry, &QLineEdit::textEdited, entry, [entry, edits, count = 0]() mutable {
+        if (++count < edits) {
+            return;
+        }
+        count = 0;
+        // Not inside the edit that is still being made, but once it is done.
+        QMetaObject::invokeMethod(
+            entry, [entry] { restart_undo_history(entry); }, Qt::QueuedConnection);
+    });
+}
+
 void set_caption(QLabel* label, const QString& caption)
 {
     if (label->text() == caption) {

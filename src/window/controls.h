@@ -42,6 +42,11 @@ public:
         const QWidget* widget) const override;
 };
 
+// Qt keeps every edit of an entry box for undo, for the whole run: hours of typing would grow the
+// program without bound. After `edits` edits by the user the history starts again from the text
+// as it stands, soon after the edit; the cursor and the selection stay where they were.
+void bound_undo_history(QLineEdit* entry, int edits);
+
 // The whole caption of a label, which widens or narrows to fit it.
 void set_caption(QLabel* label, const QString& caption);
 

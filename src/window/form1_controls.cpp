@@ -72,6 +72,7 @@ QLineEdit* make_entry(QWidget* parent, const char* name, int left, int top, int 
     entry->resize(33, 21);
     entry->setMaxLength(max_length);
     paint_as_entry(entry, entry_text_colour);
+    bound_undo_history(entry, 100);
     return entry;
 }
 
