@@ -110,8 +110,9 @@ QList<QWidget*> captioned_controls(TForm1& f)
     return controls;
 }
 
-// The first column, in device pixels, right of where a list's item text ends; the list is drawn
-// with room to spare and `band` gives the rows of the text.
+// The first column, in device pixels, right of where a list's item text ends, searched from `to`
+// leftwards in the rows of the text; the list is drawn with room to spare, so column `to + 1`
+// shows only its background.
 int text_end(const QImage& roomy, int from, int to, int band_top, int band_bottom)
 {
     for (int x = to; x >= from; --x) {
