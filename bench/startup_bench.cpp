@@ -1,9 +1,11 @@
 // Time to window and to first paint, and peak memory, of several programs started side by side.
 //
-// One private Xvfb serves every run. For each run the program is forked and executed with
-// DISPLAY set; the bench waits on X events (no polling of the program): MapNotify of its first
-// top-level window, then the first DamageNotify on it, which means the client drew. The program is
-// then asked to close (WM_DELETE_WINDOW, else SIGTERM) and its peak RSS read from wait4.
+// One private Xvfb serves every run. For each run the program is forked and executed on it, with
+// DISPLAY set and the toolkits told to use X (QT_QPA_PLATFORM=xcb, GDK_BACKEND=x11, no
+// WAYLAND_DISPLAY), whatever the caller's environment says; the bench waits on X events (no polling
+// of the program): MapNotify of its first top-level window, then the first DamageNotify on it,
+// which means the client drew. The program is then asked to close (WM_DELETE_WINDOW, else SIGTERM)
+// and its peak RSS read from wait4.
 //
 // Usage: startup_bench [--runs N] [--warmup W] NAME=COMMAND [NAME=COMMAND ...]
 // The programs are run in turn, run by run, so that load on the machine hits all of them alike.
@@ -90,6 +92,16 @@ std::pair<pid_t, std::string> start_xvfb()
     return { pid, ":" + number };
 }
 
+// The measured program shows on the bench's Xvfb, not on the platform the caller runs on (a
+// caller's QT_QPA_PLATFORM=offscreen would paint nothing there).
+void use_private_display(const std::string& display_name)
+{
+    setenv("DISPLAY", display_name.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("GDK_BACKEND", "x11", 1);
+    unsetenv("WAYLAND_DISPLAY");
+}
+
 class x_session {
 public:
     explicit x_session(const std::string& display_name)
@@ -129,7 +141,7 @@ public:
         }
         const pid_t pid = fork();
         if (pid == 0) {
-            setenv("DISPLAY", display_name.c_str(), 1);
+            use_private_display(display_name);
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, STDOUT_FILENO);
             dup2(null, STDERR_FILENO);

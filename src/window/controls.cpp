@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QFocusEvent>
+#include <QStyleOption>
 
 namespace varnholt {
 
@@ -30,6 +31,61 @@ int radio_style::pixelMetric(
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+}
+
+QRect radio_style::subElementRect(
+    SubElement element, const QStyleOption* option, const QWidget* widget) const
+{
+    // Both the button's hit test and its accessible extents ask for this rectangle.
+    if (element == SE_RadioButtonClickRect) {
+        return option->rect;
+    }
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
+QRect list_style::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+    SubControl part, const QWidget* widget) const
+{
+    if (control != CC_ComboBox || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField)) {
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+    const int frame = 2;
+    const int arrow_width = 13;
+    const QRect inside = option->rect.adjusted(frame, frame, -frame, -frame);
+    const QRect rect = part == SC_ComboBoxArrow ? QRect(inside.right() - arrow_width + 1,
+                           option->rect.top(), arrow_width, option->rect.height())
+                                                : inside.adjusted(0, 0, -arrow_width, 0);
+    return visualRect(option->direction, option->rect, rect);
+}
+
+namespace {
+void restart_undo_history(QLineEdit* entry)
+{
+    const int cursor = entry->cursorPosition();
+    const int start = entry->selectionStart();
+    const auto length = static_cast<int>(entry->selectedText().size());
+    entry->setText(entry->text()); // a program write: it empties the history, no change event
+    if (length == 0) {
+        entry->setCursorPosition(cursor);
+    } else if (cursor == start) {
+        entry->setSelection(start + length, -length);
+    } else {
+        entry->setSelection(start, length);
+    }
+}
+} // namespace
+
+void bound_undo_history(QLineEdit* entry, int edits)
+{
+    QObject::connect(entry, &QLineEdit::textEdited, entry, [entry, edits, count = 0]() mutable {
+        if (++count < edits) {
+            return;
+        }
+        count = 0;
+        // Not inside the edit that is still being made, but once it is done.
+        QMetaObject::invokeMethod(
+            entry, [entry] { restart_undo_history(entry); }, Qt::QueuedConnection);
+    });
 }
 
 void set_caption(QLabel* label, const QString& caption)

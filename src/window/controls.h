@@ -23,12 +23,28 @@ protected:
 };
 
 // The look of the window's radio buttons: a 13-pixel circle 4 pixels from its caption, so that
-// every caption fits the stored button widths.
+// every caption fits the stored button widths; and the whole button, not only its circle and
+// caption, takes a click and is what a screen reader reports as its place.
 class radio_style : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
         const QWidget* widget = nullptr) const override;
+    QRect subElementRect(
+        SubElement element, const QStyleOption* option, const QWidget* widget) const override;
 };
+
+// The look of the window's pick-only lists: a narrow arrow button and a slim inner margin, so that
+// the longest items ("very heavy", "little heavy") show whole in the stored 73-pixel width.
+class list_style : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+        const QWidget* widget) const override;
+};
+
+// Qt keeps every edit of an entry box for undo, for the whole run: hours of typing would grow the
+// program without bound. After `edits` edits by the user the history starts again from the text
+// as it stands, soon after the edit; the cursor and the selection stay where they were.
+void bound_undo_history(QLineEdit* entry, int edits);
 
 // The whole caption of a label, which widens or narrows to fit it.
 void set_caption(QLabel* label, const QString& caption);

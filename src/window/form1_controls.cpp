@@ -1,14 +1,18 @@
 // The window's controls with their stored settings, in pixels at 96 dpi.
 
+#include "accessibility.h"
 #include "controls.h"
 #include "form1.h"
 
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPalette>
+#include <QScrollBar>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace varnholt {
 namespace {
@@ -68,6 +72,7 @@ QLineEdit* make_entry(QWidget* parent, const char* name, int left, int top, int 
     entry->resize(33, 21);
     entry->setMaxLength(max_length);
     paint_as_entry(entry, entry_text_colour);
+    bound_undo_history(entry, 100);
     return entry;
 }
 
@@ -88,9 +93,11 @@ QLineEdit* make_output(QWidget* parent, const char* name, int left, int top)
     return entry;
 }
 
-QComboBox* make_list(QWidget* parent, const char* name, int left, int top, const QStringList& items)
+QComboBox* make_list(
+    QStyle* look, QWidget* parent, const char* name, int left, int top, const QStringList& items)
 {
     auto* list = place(new QComboBox(parent), name, left, top);
+    list->setStyle(look);
     list->resize(73, 21);
     list->setEditable(false);
     list->addItems(items);
@@ -118,6 +125,62 @@ QRadioButton* make_radio(QStyle* look, QGroupBox* group, const char* name, int t
     return button;
 }
 
+// The memo's stored text, one line each; every line but the last ends in a blank.
+const QStringList& stored_memo_lines()
+{
+    static const QStringList lines { QStringLiteral("These descriptions are only small, and "),
+        QStringLiteral("to get a general idea of the fighter "),
+        QStringLiteral("type. By no means does that imply "),
+        QStringLiteral("others can't be created. For more "),
+        QStringLiteral("detailed information about fighters "),
+        QStringLiteral("read the help file on my webpage.") };
+    return lines;
+}
+
+// Each stored line was written to fill one line of the memo. An inner margin of 2 pixels (Qt's is
+// 4) leaves room for them in the fallback font; a font wider still shrinks a pixel at a time
+// until the widest line fits.
+void fit_to_stored_lines(QPlainTextEdit* memo)
+{
+    const int margin = 2;
+    memo->document()->setDocumentMargin(margin);
+    const int room
+        = memo->contentsRect().width() - memo->verticalScrollBar()->sizeHint().width() - 2 * margin;
+    QFont font = memo->font();
+    const auto widest = [&font] {
+        const QFontMetricsF metrics(font);
+        qreal width = 0;
+        for (const QString& line : stored_memo_lines()) {
+            // A blank at the end of a line never wraps it.
+            width = std::max(width, metrics.horizontalAdvance(line.trimmed()));
+        }
+        return width;
+    };
+    while (widest() > room && font.pixelSize() > 8) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    memo->setFont(font);
+}
+
+// Each entry, list and the memo is named by the caption beside it (a screen reader says "Status,
+// edit, 15"), and that label is reported as labelling it.
+void label_controls(TForm1& f)
+{
+    const std::pair<QLabel*, QWidget*> labelled[]
+        = { { f.Label9, f.txtstr }, { f.Label10, f.txtkp }, { f.Label11, f.txtspd },
+              { f.Label12, f.txtagl }, { f.Label13, f.txtchn }, { f.Label14, f.txtcnd },
+              { f.Label6, f.txtheight }, { f.Label5, f.cmbcuts }, { f.Label8, f.cmbbuild },
+              { f.Label7, f.txtaps }, { f.Label16, f.txtwgt }, { f.Label15, f.Memo1 } };
+    for (const auto& [label, control] : labelled) {
+        label->setBuddy(control);
+    }
+    f.txtaps->setAccessibleDescription(QStringLiteral("0 or more"));
+    f.txtheight->setAccessibleDescription(QStringLiteral("-2 to 25"));
+    f.txtstr->setAccessibleDescription(QStringLiteral("Strength"));
+    f.txtspd->setAccessibleDescription(QStringLiteral("Speed"));
+    f.txtagl->setAccessibleDescription(QStringLiteral("Agility"));
+}
+
 // A caption wider than its button's stored width may use the group box's free width, up to the
 // frame line, so that it shows whole.
 void widen_to_caption(QRadioButton* button)
@@ -132,6 +195,7 @@ void widen_to_caption(QRadioButton* button)
 
 void TForm1::build_controls()
 {
+    install_accessible_interfaces();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(title);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -149,6 +213,7 @@ void TForm1::build_controls()
     build_inputs();
     build_ratings_and_memo();
     build_groups();
+    label_controls(*this);
 }
 
 void TForm1::build_outputs()
@@ -175,11 +240,13 @@ void TForm1::build_inputs()
     Label6 = make_label(this, "Label6", 232, 123, QStringLiteral("Height"));
     txtheight = make_entry(this, "txtheight", 272, 120, 2);
     txtheight->setText(QStringLiteral("0"));
+    auto* look = new list_style;
+    look->setParent(this);
     Label5 = make_label(this, "Label5", 200, 155, QStringLiteral("Cut"));
-    cmbcuts = make_list(this, "cmbcuts", 232, 152,
+    cmbcuts = make_list(look, this, "cmbcuts", 232, 152,
         { QStringLiteral("low"), QStringLiteral("normal"), QStringLiteral("high") });
     Label8 = make_label(this, "Label8", 192, 179, QStringLiteral("Build"));
-    cmbbuild = make_list(this, "cmbbuild", 232, 176,
+    cmbbuild = make_list(look, this, "cmbbuild", 232, 176,
         { QStringLiteral("very light"), QStringLiteral("light"), QStringLiteral("little light"),
             QStringLiteral("normal"), QStringLiteral("little heavy"), QStringLiteral("heavy"),
             QStringLiteral("very heavy") });
@@ -205,12 +272,8 @@ void TForm1::build_ratings_and_memo()
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     paint_as_entry(Memo1, Qt::black);
-    Memo1->setPlainText(QStringLiteral("These descriptions are only small, and \n"
-                                       "to get a general idea of the fighter \n"
-                                       "type. By no means does that imply \n"
-                                       "others can't be created. For more \n"
-                                       "detailed information about fighters \n"
-                                       "read the help file on my webpage."));
+    fit_to_stored_lines(Memo1);
+    Memo1->setPlainText(stored_memo_lines().join(u'\n'));
 }
 
 void TForm1::build_groups()
@@ -237,6 +300,7 @@ void TForm1::build_groups()
     Label19 = make_label(gbkp, "Label19", 32, 44, QStringLiteral("KP"));
     Label19->setFont(window_font(11, true));
     Label19->adjustSize();
+    hide_from_screen_readers(Label19);
     kp1 = make_radio(look, gbkp, "kp1", 16, 65, QStringLiteral("None"), true, true);
     kp2 = make_radio(look, gbkp, "kp2", 32, 65, QStringLiteral("A little"), true);
     kp3 = make_radio(look, gbkp, "kp3", 48, 81, QStringLiteral("A lot"), true);

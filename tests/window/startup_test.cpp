@@ -20,6 +20,7 @@ private Q_SLOTS:
     void opens_with_focus_in_status_and_its_text_selected();
     void window_frame_and_colours();
     void typing_stops_at_the_entry_limits();
+    void a_long_session_keeps_the_cursor_and_selection_when_undo_restarts();
     void program_written_values_show_whole();
     void every_caption_fits_its_control();
     void kp_label_lies_hidden_beneath_the_buttons();
@@ -100,6 +101,38 @@ void startup_test::typing_stops_at_the_entry_limits()
     QCOMPARE(page.form().txtheight->text(), QStringLiteral("-1"));
     QTest::keyClicks(page.form().txtstr, QStringLiteral("9"));
     QCOMPARE(page.form().txtstr->text(), QString()); // outputs take no typing
+}
+
+void startup_test::a_long_session_keeps_the_cursor_and_selection_when_undo_restarts()
+{
+    window_page page;
+    QLineEdit* status = page.form().txtaps;
+    const auto type_and_take_back = [status](int times) {
+        for (int i = 0; i < times; ++i) {
+            QTest::keyClick(status, '5');
+            QTest::keyClick(status, Qt::Key_Backspace);
+        }
+    };
+    page.type_status(QStringLiteral("12")); // two edits
+    QTest::keyClick(status, Qt::Key_Left);
+    type_and_take_back(49); // the hundredth edit restarts the undo history, once it is done
+    QCoreApplication::processEvents();
+    QVERIFY(!status->isUndoAvailable());
+    QCOMPARE(status->cursorPosition(), 1);
+    QTest::keyClick(status, '9');
+    QCOMPARE(status->text(), QStringLiteral("192"));
+
+    // A selection made before the restart runs stays, with the cursor at its start.
+    QTest::keyClick(status, Qt::Key_Backspace); // "12"
+    type_and_take_back(49); // the hundredth edit
+    QTest::keyClick(status, Qt::Key_Left, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    QVERIFY(!status->isUndoAvailable());
+    QCOMPARE(status->selectedText(), QStringLiteral("1"));
+    QCOMPARE(status->cursorPosition(), 0);
+    QTest::keyClick(status, '3');
+    QCOMPARE(status->text(), QStringLiteral("32"));
+    QCOMPARE(page.form().Memo1->toPlainText(), QStringLiteral("Please select a fighter type!"));
 }
 
 void startup_test::program_written_values_show_whole()

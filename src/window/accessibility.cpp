@@ -1,0 +1,198 @@
+#include "accessibility.h"
+
+#include "form1.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QVariant>
+
+namespace varnholt {
+namespace {
+
+const char* const unseen_property = "varnholt_unseen";
+
+bool is_unseen(const QObject* object)
+{
+    return object->property(unseen_property).toBool();
+}
+
+// A pick-only list: named by its label, its item as value and as read-only text. Qt names such a
+// list by its current item on this platform, so a screen reader would say "low" where it should
+// say "Cut"; the text carries the item to readers that ask the bus for it.
+class named_list : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit named_list(QComboBox* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) {
+            return item();
+        }
+        // The name: the accessible name, else the label's caption, else (no label) the item.
+        const QString s = QAccessibleWidget::text(t);
+        return s.isEmpty() && t == QAccessible::Name ? item() : s;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = list()->view()->isVisible();
+        s.readOnly = true;
+        return s;
+    }
+
+    // The one child is the pop-up list with the items.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child->object() == list()->view() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QStringList actionNames() const override { return { showMenuAction(), pressAction() }; }
+    void doAction(const QString& action) override
+    {
+        if (action != showMenuAction() && action != pressAction()) {
+            return;
+        }
+        if (list()->view()->isVisible()) {
+            list()->hidePopup();
+        } else {
+            list()->showPopup();
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // The shown item as text that can be read, not selected or edited.
+    QString text(int start, int end) const override { return item().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(item().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    int selectionCount() const override { return 0; }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+    QString item() const { return list()->currentText(); }
+};
+
+// A group box (not a checkable one) whose children a screen reader reads, less those marked as
+// never seen; the group's title labels each of them, as Qt's own group box does.
+class group_of_seen : public QAccessibleWidget {
+public:
+    explicit group_of_seen(QGroupBox* group)
+        : QAccessibleWidget(group, QAccessible::Grouping)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString s = QAccessibleWidget::text(t);
+        if (s.isEmpty() && t == QAccessible::Name) {
+            s = static_cast<QGroupBox*>(widget())->title();
+        }
+        return s;
+    }
+
+    int childCount() const override { return static_cast<int>(seen_children().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QWidgetList kids = seen_children();
+        return index >= 0 && index < kids.size()
+            ? QAccessible::queryAccessibleInterface(kids[index])
+            : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return static_cast<int>(seen_children().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled) {
+            for (QWidget* kid : seen_children()) {
+                found.append({ QAccessible::queryAccessibleInterface(kid), QAccessible::Labelled });
+            }
+        }
+        return found;
+    }
+
+private:
+    QWidgetList seen_children() const
+    {
+        QWidgetList kids;
+        for (QObject* child : widget()->children()) {
+            auto* kid = qobject_cast<QWidget*>(child);
+            if (kid && !kid->isWindow() && !is_unseen(kid)) {
+                kids.append(kid);
+            }
+        }
+        return kids;
+    }
+};
+
+QAccessibleInterface* window_interfaces(const QString& class_name, QObject* object)
+{
+    if (auto* form = qobject_cast<TForm1*>(object)) {
+        // A plain widget would read as a filler; as a window, a screen reader names it by title.
+        return new QAccessibleWidget(form, QAccessible::Window);
+    }
+    if (class_name == QLatin1StringView("QComboBox")) {
+        auto* list = static_cast<QComboBox*>(object);
+        return list->isEditable() ? nullptr : new named_list(list);
+    }
+    if (class_name == QLatin1StringView("QGroupBox")) {
+        // Asked once, when the box is made and its children are not yet there.
+        auto* group = static_cast<QGroupBox*>(object);
+        return group->isCheckable() ? nullptr : new group_of_seen(group);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void install_accessible_interfaces()
+{
+    // Qt asks the factories installed last first, so these come before its own.
+    QAccessible::installFactory(window_interfaces);
+}
+
+void hide_from_screen_readers(QWidget* control)
+{
+    control->setProperty(unseen_property, true);
+}
+
+} // namespace varnholt
