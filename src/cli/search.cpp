@@ -83,10 +83,18 @@ fighter_row with_build(const fighter_row& block_row, int build_index, std::int32
 // first few, or, sorted with --top, the best few by a bounded selection that sorts nothing else.
 class row_collector {
 public:
-    row_collector(std::optional<sort_field> sort, std::optional<std::size_t> top)
+    // Room for every row that may be kept is reserved up front: growing a vector of a few
+    // hundred thousand rows copied them over and over. Untouched, the room costs no memory.
+    row_collector(std::optional<sort_field> sort, std::optional<std::size_t> top, std::size_t most)
         : sort_(sort)
         , top_(top)
     {
+        const std::size_t kept = top ? std::min(*top, most) : most;
+        if (sort && top) {
+            best_.reserve(kept);
+        } else {
+            listed_.reserve(kept);
+        }
     }
 
     void offer(const fighter_row& block_row, int build_index, std::int32_t weight)
@@ -166,8 +174,10 @@ search_result search_table(const table_search& search)
     const std::vector<int> cuts = covered_items(search.choices.cuts, cut_names);
     const std::vector<int> builds = covered_items(search.choices.builds, build_names);
     const split_bounds bounds = split_off_weight(search.bounds);
+    const std::size_t searched
+        = search.heights.size() * cuts.size() * builds.size() * choices.size();
 
-    row_collector collector(search.sort, search.top);
+    row_collector collector(search.sort, search.top, searched);
     // The stats and ratings do not depend on the build, so each is computed once for all builds.
     std::vector<fighter_row> block;
     block.reserve(choices.size());
@@ -194,7 +204,7 @@ search_result search_table(const table_search& search)
         }
     }
     search_result result;
-    result.searched = search.heights.size() * cuts.size() * builds.size() * choices.size();
+    result.searched = searched;
     result.matched = collector.matched();
     result.rows = std::move(collector).rows();
     return result;

@@ -168,6 +168,7 @@ std::string table_text(const table_search& search, const search_result& result)
         columns = text_columns(search, true);
         widths = widths_of(columns, result.rows);
     }
+    out.reserve(out.size() + (result.rows.size() + 1) * (total_width(widths) + 1));
     append_line(out, columns, widths, [](const column& c) { return std::string(c.header); });
     for (const fighter_row& row : result.rows) {
         append_line(out, columns, widths, [&row](const column& c) { return c.cell(row); });
