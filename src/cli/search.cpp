@@ -113,6 +113,7 @@ public:
     {
         if (sort_ && top_) {
             std::sort_heap(best_.begin(), best_.end(), ranks_before);
+            listed_.reserve(best_.size());
             for (ranked& r : best_) {
                 listed_.push_back(std::move(r.row));
             }
