@@ -1,19 +1,29 @@
-// The whole admitted domain: once bare through the calculator, once as the CSV of `all`.
+// The whole admitted domain: once bare through the calculator, once as the CSV of `all`; and
+// `table` searching the whole space of one Status.
 
 #include "all_command.h"
 #include "choices.h"
 #include "entry_checks.h"
 #include "names.h"
+#include "options.h"
 #include "sheet.h"
+#include "table_command.h"
 #include "weight.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace varnholt;
 using namespace varnholt::cli;
 
 namespace {
+
+// A benchmark that did not compute what it claims fails the program (exit code 1).
+bool any_check_failed = false;
 
 // Every fighter of `all`, each with its sheet computed from scratch: 12,891,312 sheets.
 void bare_sweep(benchmark::State& state)
@@ -83,10 +93,39 @@ void all_csv(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+// Every height, cut and build at Status 15 (28 × 3 × 7 × 684 = 402,192 fighters) under two
+// bounds, sorted, the best ten: from the command line to the finished text.
+void table_search_top_10(benchmark::State& state)
+{
+    const std::vector<std::string_view> args { "table", "--status", "15", "--height", "any",
+        "--cut", "any", "--build", "any", "--max", "weight=150", "--min", "CND=12", "--sort",
+        "scoring", "--top", "10" };
+    std::string out;
+    for (auto _ : state) {
+        out = table_output(std::get<table_request>(parse_command(args)));
+        benchmark::DoNotOptimize(out);
+    }
+    // The statement, the header and ten rows.
+    if (std::count(out.begin(), out.end(), '\n') != 12) {
+        any_check_failed = true;
+        state.SkipWithError("the search did not list ten fighters");
+    }
+}
+
 } // namespace
 
 BENCHMARK(bare_sweep)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(sweep_sharing_builds)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(all_csv)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(table_search_top_10)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 2;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return any_check_failed ? 1 : 0;
+}

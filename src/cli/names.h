@@ -75,6 +75,16 @@ std::optional<Value> find_value(std::span<const spelling<Value>> names, std::str
     return std::nullopt;
 }
 
+// The position of a value in its list.
+template <typename Value> std::size_t index_of(std::span<const spelling<Value>> names, Value value)
+{
+    std::size_t i = 0;
+    while (i < names.size() && names[i].value != value) {
+        ++i;
+    }
+    return i;
+}
+
 template <typename Value>
 std::string_view name_of(std::span<const spelling<Value>> names, Value value)
 {

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace varnholt::cli {
@@ -31,29 +31,6 @@ constexpr std::array<spelling<output_format>, 3> table_formats { {
     { output_format::csv, "csv" },
     { output_format::json, "json" },
 } };
-
-// Spelled as the columns of the CSV output; matched regardless of case.
-constexpr std::array<spelling<sort_field>, 11> sort_names { {
-    { sort_field::str, "STR" },
-    { sort_field::kp, "KP" },
-    { sort_field::spd, "SPD" },
-    { sort_field::agl, "AGL" },
-    { sort_field::chn, "CHN" },
-    { sort_field::cnd, "CND" },
-    { sort_field::end, "end" },
-    { sort_field::stun, "stun" },
-    { sort_field::end_percent, "end_percent" },
-    { sort_field::scoring, "scoring" },
-    { sort_field::weight, "weight" },
-} };
-
-std::string lower(std::string_view text)
-{
-    std::string result(text);
-    std::ranges::transform(result, result.begin(),
-        [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    return result;
-}
 
 std::string option_list(std::span<const option> options)
 {
@@ -80,18 +57,37 @@ setter choose(const std::string& command, std::string_view option_name,
     };
 }
 
+// A reader whose complaint (std::invalid_argument) is a usage error of the command.
+template <typename Reader> setter reporting_usage(const std::string& command, Reader read)
+{
+    return [=](std::string_view text) {
+        try {
+            read(text);
+        } catch (const std::invalid_argument& e) {
+            throw usage_error(command, e.what());
+        }
+    };
+}
+
+// One item, a range, a list or "any"; a single unknown name gets the words of choose.
+template <typename Value>
+setter choose_items(const std::string& command, std::string_view option_name,
+    std::span<const spelling<Value>> names, item_set& target)
+{
+    return reporting_usage(command,
+        [=, &target](std::string_view text) { target = parse_items(text, option_name, names); });
+}
+
 setter choose_sort(const std::string& command, std::optional<sort_field>& target)
 {
     return [=, &target](std::string_view text) {
-        for (const auto& s : sort_names) {
-            if (lower(s.name) == lower(text)) {
-                target = s.value;
-                return;
-            }
+        if (const auto field = find_figure(text)) {
+            target = *field;
+            return;
         }
         throw usage_error(command,
             "unknown value '" + std::string(text)
-                + "' for --sort; allowed: " + allowed_names<sort_field>(sort_names));
+                + "' for --sort; allowed: " + allowed_names<sort_field>(figure_names));
     };
 }
 
@@ -118,7 +114,8 @@ void parse_options(const std::string& command, std::span<const std::string_view>
             value = name.substr(equals + 1);
             name = name.substr(0, equals);
         }
-        const auto found = std::ranges::find(options, name, &option::name);
+        const auto found = std::find_if(
+            options.begin(), options.end(), [name](const option& o) { return o.name == name; });
         if (found == options.end()) {
             throw usage_error(command,
                 "unknown option '" + std::string(args[i]) + "'; allowed: " + option_list(options));
@@ -173,27 +170,48 @@ table_request parse_table(std::span<const std::string_view> args)
 {
     const std::string command = "table";
     table_request r;
-    std::optional<std::string> status, height;
+    std::optional<std::string> status;
+    std::optional<height_choice> heights;
     const std::vector<option> options {
         { "--status", [&](std::string_view t) { status = std::string(t); } },
-        { "--height", [&](std::string_view t) { height = std::string(t); } },
-        { "--cut", choose<int>(command, "--cut", cut_names, r.cut_index) },
-        { "--build", choose<int>(command, "--build", build_names, r.build_index) },
+        { "--height",
+            reporting_usage(command, [&](std::string_view t) { heights = parse_heights(t); }) },
+        { "--cut", choose_items<int>(command, "--cut", cut_names, r.choices.cuts) },
+        { "--build", choose_items<int>(command, "--build", build_names, r.choices.builds) },
+        { "--template",
+            choose_items<fighter_template>(
+                command, "--template", template_names, r.choices.templates) },
+        { "--bias", choose_items<stat_bias>(command, "--bias", bias_names, r.choices.biases) },
+        { "--kp", choose_items<kp_level>(command, "--kp", kp_names, r.choices.kps) },
+        { "--chn", choose_items<level>(command, "--chn", level_names, r.choices.chns) },
+        { "--cnd", choose_items<level>(command, "--cnd", level_names, r.choices.cnds) },
+        { "--min",
+            reporting_usage(
+                command, [&](std::string_view t) { read_bound(r.bounds, bound_end::least, t); }) },
+        { "--max",
+            reporting_usage(
+                command, [&](std::string_view t) { read_bound(r.bounds, bound_end::most, t); }) },
         { "--sort", choose_sort(command, r.sort) },
         { "--top", read_top(command, r.top) },
         { "--format", choose<output_format>(command, "--format", table_formats, r.format) },
     };
     parse_options(command, args, options);
     require(command, status, "--status");
-    require(command, height, "--height");
+    require(command, heights, "--height");
+    try {
+        check_bounds(r.bounds);
+    } catch (const std::invalid_argument& e) {
+        throw usage_error(command, e.what());
+    }
     r.status_text = *status;
-    r.height_text = *height;
+    r.heights = *heights;
     return r;
 }
 
 bool asks_for_help(std::span<const std::string_view> args)
 {
-    return std::ranges::any_of(args, [](std::string_view a) { return a == "--help" || a == "-h"; });
+    return std::any_of(
+        args.begin(), args.end(), [](std::string_view a) { return a == "--help" || a == "-h"; });
 }
 
 } // namespace

@@ -1,22 +1,23 @@
 #pragma once
 
-// The command line, read into one request per command. Status and height stay texts here:
-// they are checked later, in the window's order and with its words.
+// The command line, read into one request per command. Status and a single height stay texts
+// here: they are checked later, in the window's order and with its words.
 
+#include "bounds.h"
 #include "fighter.h"
+#include "figures.h"
+#include "selections.h"
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace varnholt::cli {
 
 enum class output_format { text, csv, json };
-
-// The figures a table can be sorted by.
-enum class sort_field { str, kp, spd, agl, chn, cnd, end, stun, end_percent, scoring, weight };
 
 struct help_request {
     std::string text;
@@ -31,9 +32,9 @@ struct fighter_request {
 
 struct table_request {
     std::string status_text;
-    std::string height_text;
-    int cut_index = 0;
-    int build_index = 3;
+    height_choice heights;
+    table_choices choices;
+    std::vector<figure_bound> bounds;
     std::optional<sort_field> sort;
     std::optional<int> top;
     output_format format = output_format::text;

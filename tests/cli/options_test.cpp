@@ -114,6 +114,67 @@ INSTANTIATE_TEST_SUITE_P(Usage, Refusal,
             "clincher, ropist, dancer, sissy, flasher, balanced" }),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// A search's heights are refused in the window's order and words, tallest first; a malformed
+// range, list or bound is a usage error, found before any entry is checked.
+INSTANTIATE_TEST_SUITE_P(Search, Refusal,
+    testing::Values(refusal { "range_too_tall", { "table", "--status", "3", "--height", "20..26" },
+                        1, "Too Tall" },
+        refusal {
+            "range_too_short", { "table", "--status", "3", "--height", "-3..5" }, 1, "Too Short" },
+        refusal { "list_too_tall_before_too_short",
+            { "table", "--status", "3", "--height", "-3,26" }, 1, "Too Tall" },
+        refusal { "status_before_range", { "table", "--status", "-1", "--height", "-3..26" }, 1,
+            "Not enough APs" },
+        refusal { "status_before_any_height", { "table", "--status", "-1", "--height", "any" }, 1,
+            "Not enough APs" },
+        refusal { "range_without_last", { "table", "--status", "3", "--height", "5.." }, 2,
+            "varnholt-cli table: the range '5..' for --height has no last value" },
+        refusal { "range_without_first", { "table", "--status", "3", "--height", "..5" }, 2,
+            "varnholt-cli table: the range '..5' for --height has no first value" },
+        refusal { "range_backwards", { "table", "--status", "-1", "--height", "9..3" }, 2,
+            "varnholt-cli table: the range '9..3' for --height runs backwards; write it '3..9'" },
+        refusal { "range_of_letters", { "table", "--status", "3", "--height", "a..b" }, 2,
+            "varnholt-cli table: 'a' in 'a..b' for --height is not an integer" },
+        refusal { "list_of_a_decimal", { "table", "--status", "3", "--height", "1.,3" }, 2,
+            "varnholt-cli table: '1.' in '1.,3' for --height is not an integer" },
+        refusal { "list_with_an_empty_item", { "table", "--status", "3", "--height", "1,,3" }, 2,
+            "varnholt-cli table: the list '1,,3' for --height has an empty item" },
+        refusal { "any_in_a_list", { "table", "--status", "3", "--height", "0,any" }, 2,
+            "varnholt-cli table: 'any' in '0,any' for --height is not an integer" },
+        refusal { "builds_backwards",
+            { "table", "--status", "3", "--height", "0", "--build", "heavy..light" }, 2,
+            "varnholt-cli table: the range 'heavy..light' for --build runs backwards; write it "
+            "'light..heavy'" },
+        refusal { "unknown_cut_in_a_list",
+            { "table", "--status", "3", "--height", "0", "--cut", "normal,hihg" }, 2,
+            "varnholt-cli table: unknown value 'hihg' for --cut; allowed: low, normal, high" },
+        refusal { "unknown_template_in_a_range",
+            { "table", "--status", "3", "--height", "0", "--template", "slugger..dancers" }, 2,
+            "varnholt-cli table: unknown value 'dancers' for --template; allowed: slugger, "
+            "clincher, ropist, dancer, sissy, flasher, balanced" },
+        refusal { "unknown_field",
+            { "table", "--status", "3", "--height", "0", "--min", "wieght=3" }, 2,
+            "varnholt-cli table: unknown field 'wieght' for --min; allowed: STR, KP, SPD, AGL, "
+            "CHN, CND, end, stun, end_percent, scoring, weight" },
+        refusal { "bound_without_value",
+            { "table", "--status", "3", "--height", "0", "--max", "weight" }, 2,
+            "varnholt-cli table: --max takes FIELD=VALUE, not 'weight'" },
+        refusal { "bound_of_nothing",
+            { "table", "--status", "3", "--height", "0", "--max", "weight=" }, 2,
+            "varnholt-cli table: '' in 'weight=' for --max is not an integer" },
+        refusal { "bound_not_integer",
+            { "table", "--status", "3", "--height", "0", "--max", "weight=15x" }, 2,
+            "varnholt-cli table: '15x' in 'weight=15x' for --max is not an integer" },
+        refusal { "bound_with_plus", { "table", "--status", "3", "--height", "0", "--min=CND=+12" },
+            2, "varnholt-cli table: '+12' in 'CND=+12' for --min is not an integer" },
+        refusal { "min_above_max",
+            { "table", "--status", "-1", "--height", "any", "--min", "scoring=900", "--max",
+                "Scoring=800" },
+            2,
+            "varnholt-cli table: --min scoring=900 is above --max scoring=800; no fighter can "
+            "meet both" }),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
 TEST(Usage, PointsToTheCommandsHelp)
 {
     const cli_result result = run_cli({ "table", "--status", "5", "--height", "0", "--top", "0" });
@@ -167,6 +228,39 @@ INSTANTIATE_TEST_SUITE_P(Entries, Acceptance,
                 "sissy" },
             "sissy: Status 3, height 0, cut low, build normal, bias none, KP none, CHN average, "
             "CND average" }),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Search, Acceptance,
+    testing::Values(
+        acceptance { "whole_space_under_a_weight",
+            { "table", "--status", "15", "--height", "any", "--cut", "any", "--build", "any",
+                "--max", "weight=150", "--sort", "scoring", "--top", "1" },
+            "Status 15, heights -2..25, any cut, any build, weight ≤ 150: top 1 of 162,656 of "
+            "402,192 fighters" },
+        // 7 heights × 2 cuts × 5 builds × 72 dancers and sissies with KP lot.
+        acceptance { "ranges_and_lists",
+            { "table", "--status", "12", "--height", "0..3,7,9..10", "--cut", "normal,high",
+                "--build", "light..heavy", "--template", "dancer,sissy", "--kp", "lot" },
+            "Status 12, heights 0..3,7,9,10, cuts normal,high, builds light..heavy, templates "
+            "dancer,sissy, KP lot: 5,040 fighters" },
+        acceptance { "fields_in_any_case_last_bound_counts",
+            { "table", "--status", "12", "--height=5..5", "--min=cnd=12", "--max=WEIGHT=150",
+                "--min", "CND=16" },
+            "Status 12, height 5, cut low, build normal, CND ≥ 16, weight ≤ 150: 237 of 684 "
+            "fighters" },
+        acceptance { "both_bounds_on_one_field",
+            { "table", "--status", "12", "--height", "5", "--min", "scoring=655", "--max",
+                "scoring=655" },
+            "Status 12, height 5, cut low, build normal, 655 ≤ scoring ≤ 655: 12 of 684 "
+            "fighters" },
+        acceptance { "any_choice_is_every_choice",
+            { "table", "--status", "3", "--height", "0", "--template", "any", "--bias", "str..agl",
+                "--chn", "average..high" },
+            "Status 3, height 0, cut low, build normal, biases str..agl, CHN average,high: 342 "
+            "fighters" },
+        acceptance { "nothing_matches",
+            { "table", "--status", "15", "--height", "5", "--max", "weight=10" },
+            "Status 15, height 5, cut low, build normal, weight ≤ 10: 0 of 684 fighters" }),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Help, Acceptance,

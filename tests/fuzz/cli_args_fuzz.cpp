@@ -48,6 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
+    if (!args.empty() && args.front() == "table") {
+        // A search may list 402,192 rows, seconds of formatting under the sanitizers; a cap on
+        // the rows keeps each input within the time limit while the whole search still runs.
+        args.push_back("--top=100");
+    }
+
     std::string out, err;
     const varnholt::cli::console io {
         [&](std::string_view text) { out += text; },

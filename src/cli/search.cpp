@@ -1,0 +1,214 @@
+#include "search.h"
+
+#include "choices.h"
+#include "names.h"
+#include "table_command.h"
+#include "weight.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+namespace varnholt::cli {
+
+namespace {
+
+constexpr int normal_build = 3;
+
+bool is_covered(const table_choices& covered, const fighter_choice& c)
+{
+    return covers(covered.templates, index_of<fighter_template>(template_names, c.which))
+        && covers(covered.biases, index_of<stat_bias>(bias_names, c.bias))
+        && covers(covered.kps, index_of<kp_level>(kp_names, c.kp))
+        && covers(covered.chns, index_of<level>(level_names, c.chn))
+        && covers(covered.cnds, index_of<level>(level_names, c.cnd));
+}
+
+std::vector<fighter_choice> covered_choices(const table_choices& covered)
+{
+    std::vector<fighter_choice> choices;
+    for (const fighter_choice& choice : all_choices()) {
+        if (is_shown_as_chosen(choice) && is_covered(covered, choice)) {
+            choices.push_back(choice);
+        }
+    }
+    return choices;
+}
+
+std::vector<int> covered_items(item_set covered, std::span<const spelling<int>> names)
+{
+    std::vector<int> items;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (covers(covered, i)) {
+            items.push_back(names[i].value);
+        }
+    }
+    return items;
+}
+
+// The weight is the one figure the build changes; it is bounded per build, the rest per block.
+struct split_bounds {
+    std::vector<figure_bound> build_free;
+    figure_bound weight;
+};
+
+split_bounds split_off_weight(const std::vector<figure_bound>& bounds)
+{
+    split_bounds split;
+    for (const figure_bound& b : bounds) {
+        if (b.field == sort_field::weight) {
+            split.weight = b;
+        } else {
+            split.build_free.push_back(b);
+        }
+    }
+    return split;
+}
+
+bool within(const fighter_sheet& sheet, const std::vector<figure_bound>& bounds)
+{
+    return std::all_of(bounds.begin(), bounds.end(),
+        [&sheet](const figure_bound& b) { return b.admits(figure(sheet, b.field)); });
+}
+
+fighter_row with_build(const fighter_row& block_row, int build_index, std::int32_t weight)
+{
+    fighter_row row = block_row;
+    row.build_index = build_index;
+    row.sheet.weight = weight;
+    return row;
+}
+
+// Takes the matching fighters in listing order and keeps what the table shows: all of them, the
+// first few, or, sorted with --top, the best few by a bounded selection that sorts nothing else.
+class row_collector {
+public:
+    // Room for every row that may be kept is reserved up front: growing a vector of a few
+    // hundred thousand rows copied them over and over. Untouched, the room costs no memory.
+    row_collector(std::optional<sort_field> sort, std::optional<std::size_t> top, std::size_t most)
+        : sort_(sort)
+        , top_(top)
+    {
+        const std::size_t kept = top ? std::min(*top, most) : most;
+        if (sort && top) {
+            best_.reserve(kept);
+        } else {
+            listed_.reserve(kept);
+        }
+    }
+
+    void offer(const fighter_row& block_row, int build_index, std::int32_t weight)
+    {
+        ++matched_;
+        if (sort_ && top_) {
+            offer_ranked(block_row, build_index, weight);
+        } else if (sort_ || !top_ || listed_.size() < *top_) {
+            listed_.push_back(with_build(block_row, build_index, weight));
+        }
+    }
+
+    std::size_t matched() const { return matched_; }
+
+    std::vector<fighter_row> rows() &&
+    {
+        if (sort_ && top_) {
+            std::sort_heap(best_.begin(), best_.end(), ranks_before);
+            listed_.reserve(best_.size());
+            for (ranked& r : best_) {
+                listed_.push_back(std::move(r.row));
+            }
+        } else if (sort_) {
+            sort_rows(listed_, *sort_);
+        }
+        return std::move(listed_);
+    }
+
+private:
+    // Lower keys go first; among equal keys, the fighter listed first.
+    struct ranked {
+        std::int64_t key = 0;
+        std::size_t listed_at = 0;
+        fighter_row row;
+    };
+
+    static bool ranks_before(const ranked& a, const ranked& b)
+    {
+        return a.key != b.key ? a.key < b.key : a.listed_at < b.listed_at;
+    }
+
+    std::int64_t key_of(const fighter_row& block_row, std::int32_t weight) const
+    {
+        const std::int64_t value
+            = *sort_ == sort_field::weight ? weight : figure(block_row.sheet, *sort_);
+        return is_rating(*sort_) ? -value : value;
+    }
+
+    // best_ is a heap whose front is the worst fighter kept.
+    void offer_ranked(const fighter_row& block_row, int build_index, std::int32_t weight)
+    {
+        const std::int64_t key = key_of(block_row, weight);
+        if (best_.size() < *top_) {
+            best_.push_back({ key, matched_, with_build(block_row, build_index, weight) });
+            std::push_heap(best_.begin(), best_.end(), ranks_before);
+            return;
+        }
+        // Listed later, a fighter with the same key as the worst kept ranks behind it.
+        if (key < best_.front().key) {
+            std::pop_heap(best_.begin(), best_.end(), ranks_before);
+            best_.back() = { key, matched_, with_build(block_row, build_index, weight) };
+            std::push_heap(best_.begin(), best_.end(), ranks_before);
+        }
+    }
+
+    std::optional<sort_field> sort_;
+    std::optional<std::size_t> top_;
+    std::size_t matched_ = 0;
+    std::vector<fighter_row> listed_;
+    std::vector<ranked> best_;
+};
+
+} // namespace
+
+search_result search_table(const table_search& search)
+{
+    const std::vector<fighter_choice> choices = covered_choices(search.choices);
+    const std::vector<int> cuts = covered_items(search.choices.cuts, cut_names);
+    const std::vector<int> builds = covered_items(search.choices.builds, build_names);
+    const split_bounds bounds = split_off_weight(search.bounds);
+    const std::size_t searched
+        = search.heights.size() * cuts.size() * builds.size() * choices.size();
+
+    row_collector collector(search.sort, search.top, searched);
+    // The stats and ratings do not depend on the build, so each is computed once for all builds.
+    std::vector<fighter_row> block;
+    block.reserve(choices.size());
+    for (const std::int32_t height : search.heights) {
+        for (const int cut : cuts) {
+            block.clear();
+            for (const fighter_choice& choice : choices) {
+                const fighter_row row = make_row(search.status, height, cut, normal_build, choice);
+                if (within(row.sheet, bounds.build_free)) {
+                    block.push_back(row);
+                }
+            }
+            for (const int build : builds) {
+                const std::int32_t offset
+                    = fighter_inputs { height, cut, build, {} }.build_offset();
+                for (const fighter_row& row : block) {
+                    const auto weight = static_cast<std::int32_t>(
+                        calc_weight(row.sheet.stats.str, row.sheet.stats.agl, offset, height));
+                    if (bounds.weight.admits(weight)) {
+                        collector.offer(row, build, weight);
+                    }
+                }
+            }
+        }
+    }
+    search_result result;
+    result.searched = searched;
+    result.matched = collector.matched();
+    result.rows = std::move(collector).rows();
+    return result;
+}
+
+} // namespace varnholt::cli

@@ -1,0 +1,179 @@
+#include "table_text.h"
+
+#include "names.h"
+#include "statement.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <span>
+#include <string_view>
+
+namespace varnholt::cli {
+
+namespace {
+
+constexpr std::size_t line_width = 80;
+
+struct column {
+    std::string_view header;
+    bool left_aligned;
+    std::function<std::string(const fighter_row&)> cell;
+};
+
+// "avg" keeps the text table inside 80 columns.
+constexpr std::array<spelling<level>, 3> text_level_names { {
+    { level::low, "low" },
+    { level::average, "avg" },
+    { level::high, "high" },
+} };
+
+// Spellings for when the full names do not fit, in the order of each list.
+constexpr std::array<std::string_view, 3> short_cuts { "lo", "nrm", "hi" };
+constexpr std::array<std::string_view, 7> short_builds { "vl", "l", "ll", "n", "lh", "h", "vh" };
+constexpr std::array<std::string_view, 7> short_templates { "slug", "clin", "rope", "danc", "siss",
+    "flas", "bal" };
+constexpr std::array<std::string_view, 4> short_biases { "str", "spd", "agl", "none" };
+constexpr std::array<std::string_view, 3> short_kps { "-", "+", "++" };
+constexpr std::array<std::string_view, 3> short_levels { "lo", "avg", "hi" };
+
+struct headers {
+    std::string_view full;
+    std::string_view shortened;
+};
+
+template <typename Value>
+column choice_column(headers header, std::span<const spelling<Value>> names,
+    std::span<const std::string_view> short_names, bool shortened,
+    Value (*value_of)(const fighter_row&))
+{
+    return { shortened ? header.shortened : header.full, true, [=](const fighter_row& r) {
+                const Value v = value_of(r);
+                return std::string(shortened ? short_names[index_of(names, v)] : name_of(names, v));
+            } };
+}
+
+std::vector<column> choice_columns(const table_search& s, bool shortened)
+{
+    std::vector<column> columns;
+    if (s.heights.size() > 1) {
+        columns.push_back(
+            { "hgt", false, [](const fighter_row& r) { return std::to_string(r.height); } });
+    }
+    const auto add = [&columns](item_set covered, column c) {
+        if (item_count(covered) > 1) {
+            columns.push_back(std::move(c));
+        }
+    };
+    const table_choices& c = s.choices;
+    add(c.cuts,
+        choice_column<int>({ "cut", "cut" }, cut_names, short_cuts, shortened,
+            [](const fighter_row& r) { return r.cut_index; }));
+    add(c.builds,
+        choice_column<int>({ "build", "bld" }, build_names, short_builds, shortened,
+            [](const fighter_row& r) { return r.build_index; }));
+    add(c.templates,
+        choice_column<fighter_template>({ "template", "tmpl" }, template_names, short_templates,
+            shortened, [](const fighter_row& r) { return r.choice.which; }));
+    add(c.biases,
+        choice_column<stat_bias>({ "bias", "bias" }, bias_names, short_biases, shortened,
+            [](const fighter_row& r) { return r.choice.bias; }));
+    add(c.kps,
+        choice_column<kp_level>({ "kp", "kp" }, kp_names, short_kps, shortened,
+            [](const fighter_row& r) { return r.choice.kp; }));
+    add(c.chns,
+        choice_column<level>({ "chn", "chn" }, text_level_names, short_levels, shortened,
+            [](const fighter_row& r) { return r.choice.chn; }));
+    add(c.cnds,
+        choice_column<level>({ "cnd", "cnd" }, text_level_names, short_levels, shortened,
+            [](const fighter_row& r) { return r.choice.cnd; }));
+    return columns;
+}
+
+column figure_column(std::string_view header, sort_field field)
+{
+    return { header, false,
+        [field](const fighter_row& r) { return std::to_string(figure(r.sheet, field)); } };
+}
+
+std::vector<column> text_columns(const table_search& s, bool shortened)
+{
+    std::vector<column> columns = choice_columns(s, shortened);
+    for (column& c : std::vector<column> {
+             figure_column("STR", sort_field::str),
+             figure_column("KP", sort_field::kp),
+             figure_column("SPD", sort_field::spd),
+             figure_column("AGL", sort_field::agl),
+             figure_column("CHN", sort_field::chn),
+             figure_column("CND", sort_field::cnd),
+             figure_column("end", sort_field::end),
+             figure_column("stun", sort_field::stun),
+             figure_column("end%", sort_field::end_percent),
+             figure_column("score", sort_field::scoring),
+             figure_column("wgt", sort_field::weight),
+         }) {
+        columns.push_back(std::move(c));
+    }
+    return columns;
+}
+
+std::vector<std::size_t> widths_of(
+    const std::vector<column>& columns, const std::vector<fighter_row>& rows)
+{
+    std::vector<std::size_t> widths;
+    for (const column& c : columns) {
+        std::size_t width = c.header.size();
+        for (const fighter_row& row : rows) {
+            width = std::max(width, c.cell(row).size());
+        }
+        widths.push_back(width);
+    }
+    return widths;
+}
+
+std::size_t total_width(const std::vector<std::size_t>& widths)
+{
+    std::size_t total = widths.size() - 1;
+    for (const std::size_t w : widths) {
+        total += w;
+    }
+    return total;
+}
+
+void append_line(std::string& out, const std::vector<column>& columns,
+    const std::vector<std::size_t>& widths, const std::function<std::string(const column&)>& cell)
+{
+    std::string line;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const std::string text = cell(columns[i]);
+        const std::string padding(widths[i] - text.size(), ' ');
+        line += i == 0 ? "" : " ";
+        line += columns[i].left_aligned ? text + padding : padding + text;
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    out += line + "\n";
+}
+
+} // namespace
+
+std::string table_text(const table_search& search, const search_result& result)
+{
+    std::string out = search_statement(search, result);
+    if (result.rows.empty()) {
+        return out + "No fighter matches this search.\n";
+    }
+    std::vector<column> columns = text_columns(search, false);
+    std::vector<std::size_t> widths = widths_of(columns, result.rows);
+    if (total_width(widths) > line_width) {
+        columns = text_columns(search, true);
+        widths = widths_of(columns, result.rows);
+    }
+    out.reserve(out.size() + (result.rows.size() + 1) * (total_width(widths) + 1));
+    append_line(out, columns, widths, [](const column& c) { return std::string(c.header); });
+    for (const fighter_row& row : result.rows) {
+        append_line(out, columns, widths, [&row](const column& c) { return c.cell(row); });
+    }
+    return out;
+}
+
+} // namespace varnholt::cli
