@@ -94,10 +94,8 @@ Q_SIGNALS:
 
 private:
     void build_controls();
-    void build_outputs();
-    void build_inputs();
-    void build_ratings_and_memo();
-    void build_groups();
+    void find_controls();
+    void dress_controls();
     void set_tab_order();
     void attach_chk_select();
 

@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "controls.h"
 #include "form1.h"
+#include "form_layout.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,21 +13,30 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace varnholt {
 namespace {
 
-const QColor window_colour(0, 128, 64);
-const QColor caption_colour(128, 255, 128);
-const QColor entry_text_colour(0, 128, 0);
+QColor colour_of(rgb c)
+{
+    return { c.red, c.green, c.blue };
+}
+
+QString text_of(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The design font, or else a free sans-serif of close metrics. Asked for by name, a missing
 // family would be replaced by the system's choice, often a much wider one.
 const QString& font_family()
 {
-    static const QString family = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
-        ? QStringLiteral("MS Sans Serif")
+    static const QString family = QFontDatabase::hasFamily(text_of(varnholt::font_family))
+        ? text_of(varnholt::font_family)
         : QStringLiteral("Liberation Sans");
     return family;
 }
@@ -41,20 +51,6 @@ QFont window_font(int pixel_size, bool bold = false, bool underline = false)
     return font;
 }
 
-template <typename Control> Control* place(Control* control, const char* name, int left, int top)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->move(left, top);
-    return control;
-}
-
-QLabel* make_label(QWidget* parent, const char* name, int left, int top, const QString& caption)
-{
-    auto* label = place(new QLabel(parent), name, left, top);
-    set_caption(label, caption);
-    return label;
-}
-
 void paint_as_entry(QWidget* control, const QColor& text)
 {
     QPalette palette = control->palette();
@@ -63,28 +59,34 @@ void paint_as_entry(QWidget* control, const QColor& text)
     palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::ButtonText, text);
     control->setPalette(palette);
-    control->setFont(window_font(11));
+    control->setFont(window_font(font_pixels));
 }
 
-QLineEdit* make_entry(QWidget* parent, const char* name, int left, int top, int max_length)
+QLabel* make_label(QWidget* parent, const control_layout& c)
 {
-    auto* entry = place(new QLineEdit(parent), name, left, top);
-    entry->resize(33, 21);
-    entry->setMaxLength(max_length);
-    paint_as_entry(entry, entry_text_colour);
+    auto* label = new QLabel(parent);
+    set_caption(label, text_of(c.caption));
+    return label;
+}
+
+QLineEdit* make_entry(QWidget* parent, const control_layout& c)
+{
+    auto* entry = new QLineEdit(parent);
+    entry->setMaxLength(c.max_length);
+    entry->setText(text_of(c.caption));
+    paint_as_entry(entry, colour_of(entry_text_colour));
     bound_undo_history(entry, 100);
     return entry;
 }
 
 // An output box: read-only and no tab stop. Its typing limit of 2 never applies, since nothing
 // can be typed into it, and the weight must show all three digits.
-QLineEdit* make_output(QWidget* parent, const char* name, int left, int top)
+QLineEdit* make_output(QWidget* parent)
 {
-    auto* entry = place(new QLineEdit(parent), name, left, top);
-    entry->resize(33, 21);
+    auto* entry = new QLineEdit(parent);
     entry->setReadOnly(true);
     entry->setFocusPolicy(Qt::ClickFocus);
-    paint_as_entry(entry, entry_text_colour);
+    paint_as_entry(entry, colour_of(entry_text_colour));
     // Outputs show only digits and a minus sign, which need no text shaping; skipping it makes
     // every write cheaper without changing a pixel.
     QFont digits = entry->font();
@@ -93,47 +95,37 @@ QLineEdit* make_output(QWidget* parent, const char* name, int left, int top)
     return entry;
 }
 
+template <std::size_t count>
 QComboBox* make_list(
-    QStyle* look, QWidget* parent, const char* name, int left, int top, const QStringList& items)
+    QStyle* look, QWidget* parent, const std::array<std::string_view, count>& items)
 {
-    auto* list = place(new QComboBox(parent), name, left, top);
+    auto* list = new QComboBox(parent);
     list->setStyle(look);
-    list->resize(73, 21);
     list->setEditable(false);
-    list->addItems(items);
-    list->setMaxVisibleItems(8);
+    for (const std::string_view item : items) {
+        list->addItem(text_of(item));
+    }
+    list->setMaxVisibleItems(visible_list_items);
     list->setCurrentIndex(-1); // nothing selected until the creation handler runs
-    paint_as_entry(list, entry_text_colour);
+    paint_as_entry(list, colour_of(entry_text_colour));
     return list;
 }
 
-QGroupBox* make_group(
-    QWidget* parent, const char* name, int top, int height, const QString& caption)
+QRadioButton* make_radio(QStyle* look, QWidget* group, const control_layout& c)
 {
-    auto* group = place(new QGroupBox(caption, parent), name, 16, top);
-    group->resize(105, height);
-    return group;
-}
-
-QRadioButton* make_radio(QStyle* look, QGroupBox* group, const char* name, int top, int width,
-    const QString& caption, bool tab_stop, bool checked = false)
-{
-    auto* button = place(new radio_button(caption, group, tab_stop), name, 8, top);
+    auto* button = new radio_button(text_of(c.caption), group, c.tab_stop);
     button->setStyle(look);
-    button->resize(width, 17);
-    button->setChecked(checked);
+    button->setChecked(c.checked);
     return button;
 }
 
 // The memo's stored text, one line each; every line but the last ends in a blank.
-const QStringList& stored_memo_lines()
+QStringList stored_memo()
 {
-    static const QStringList lines { QStringLiteral("These descriptions are only small, and "),
-        QStringLiteral("to get a general idea of the fighter "),
-        QStringLiteral("type. By no means does that imply "),
-        QStringLiteral("others can't be created. For more "),
-        QStringLiteral("detailed information about fighters "),
-        QStringLiteral("read the help file on my webpage.") };
+    QStringList lines;
+    for (const std::string_view line : stored_memo_lines) {
+        lines.append(text_of(line));
+    }
     return lines;
 }
 
@@ -150,7 +142,7 @@ void fit_to_stored_lines(QPlainTextEdit* memo)
     const auto widest = [&font] {
         const QFontMetricsF metrics(font);
         qreal width = 0;
-        for (const QString& line : stored_memo_lines()) {
+        for (const QString& line : stored_memo()) {
             // A blank at the end of a line never wraps it.
             width = std::max(width, metrics.horizontalAdvance(line.trimmed()));
         }
@@ -191,6 +183,56 @@ void widen_to_caption(QRadioButton* button)
     button->resize(std::max(button->width(), std::min(needed, room)), button->height());
 }
 
+QWidget* make_control(const control_layout& c, QWidget* parent, QStyle* lists, QStyle* radios)
+{
+    switch (c.kind) {
+    case control_kind::label:
+        return make_label(parent, c);
+    case control_kind::entry:
+        return make_entry(parent, c);
+    case control_kind::output:
+        return make_output(parent);
+    case control_kind::drop_down:
+        return c.name == "cmbcuts" ? make_list(lists, parent, cut_items)
+                                   : make_list(lists, parent, build_items);
+    case control_kind::memo:
+        return new QPlainTextEdit(parent);
+    case control_kind::group:
+        return new QGroupBox(text_of(c.caption), parent);
+    case control_kind::radio:
+        return make_radio(radios, parent, c);
+    }
+    return nullptr;
+}
+
+// Labels size themselves to their captions; every other control takes its stored size.
+void place(QWidget* control, const control_layout& c)
+{
+    control->setObjectName(text_of(c.name));
+    if (c.kind == control_kind::label) {
+        control->move(c.left, c.top);
+    } else {
+        control->setGeometry(c.left, c.top, c.width, c.height);
+    }
+}
+
+void dress_memo(QPlainTextEdit* memo)
+{
+    memo->setReadOnly(true);
+    memo->setFocusPolicy(Qt::ClickFocus);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    paint_as_entry(memo, colour_of(memo_text_colour));
+    fit_to_stored_lines(memo);
+    memo->setPlainText(stored_memo().join(u'\n'));
+}
+
+template <typename Control> void find_named(const QWidget* form, Control*& member, const char* name)
+{
+    member = form->findChild<Control*>(QString::fromLatin1(name));
+}
+
 } // namespace
 
 void TForm1::build_controls()
@@ -200,126 +242,102 @@ void TForm1::build_controls()
     setWindowTitle(title);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(360, 509);
-    move(269, 115);
+    setFixedSize(client_width, client_height);
+    move(window_left, window_top);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, window_colour);
-    palette.setColor(QPalette::WindowText, caption_colour);
+    palette.setColor(QPalette::Window, colour_of(window_colour));
+    palette.setColor(QPalette::WindowText, colour_of(caption_colour));
     setPalette(palette);
     setAutoFillBackground(true);
-    setFont(window_font(11));
+    setFont(window_font(font_pixels));
 
-    build_outputs();
-    build_inputs();
-    build_ratings_and_memo();
-    build_groups();
+    auto* lists = new list_style;
+    lists->setParent(this);
+    auto* radios = new radio_style;
+    radios->setParent(this);
+    // In the table's order, so that Label19 lies beneath the buttons built after it.
+    for (const control_layout& c : form_layout()) {
+        QWidget* parent = c.parent.empty() ? this : findChild<QWidget*>(text_of(c.parent));
+        place(make_control(c, parent, lists, radios), c);
+    }
+    find_controls();
+    dress_controls();
     label_controls(*this);
 }
 
-void TForm1::build_outputs()
+void TForm1::find_controls()
 {
-    Label22 = make_label(this, "Label22", 224, 16, QStringLiteral("STATS"));
-    Label22->setFont(window_font(13, true, true));
+    find_named(this, Label22, "Label22");
+    find_named(this, Label9, "Label9");
+    find_named(this, txtstr, "txtstr");
+    find_named(this, Label10, "Label10");
+    find_named(this, txtkp, "txtkp");
+    find_named(this, Label11, "Label11");
+    find_named(this, txtspd, "txtspd");
+    find_named(this, Label12, "Label12");
+    find_named(this, txtagl, "txtagl");
+    find_named(this, Label13, "Label13");
+    find_named(this, txtchn, "txtchn");
+    find_named(this, Label14, "Label14");
+    find_named(this, txtcnd, "txtcnd");
+    find_named(this, Label6, "Label6");
+    find_named(this, txtheight, "txtheight");
+    find_named(this, Label5, "Label5");
+    find_named(this, cmbcuts, "cmbcuts");
+    find_named(this, Label8, "Label8");
+    find_named(this, cmbbuild, "cmbbuild");
+    find_named(this, Label7, "Label7");
+    find_named(this, txtaps, "txtaps");
+    find_named(this, Label16, "Label16");
+    find_named(this, txtwgt, "txtwgt");
+    find_named(this, lbleff, "lbleff");
+    find_named(this, lblper, "lblper");
+    find_named(this, lblscore, "lblscore");
+    find_named(this, Label15, "Label15");
+    find_named(this, Memo1, "Memo1");
+    find_named(this, gbtemp, "gbtemp");
+    find_named(this, slugger, "slugger");
+    find_named(this, clincher, "clincher");
+    find_named(this, ropist, "ropist");
+    find_named(this, dancer, "dancer");
+    find_named(this, sissy, "sissy");
+    find_named(this, flasher, "flasher");
+    find_named(this, balanced, "balanced");
+    find_named(this, gbbias, "gbbias");
+    find_named(this, bias1, "bias1");
+    find_named(this, bias2, "bias2");
+    find_named(this, bias3, "bias3");
+    find_named(this, bias4, "bias4");
+    find_named(this, gbkp, "gbkp");
+    find_named(this, kp1, "kp1");
+    find_named(this, kp2, "kp2");
+    find_named(this, kp3, "kp3");
+    find_named(this, Label19, "Label19");
+    find_named(this, gbchn, "gbchn");
+    find_named(this, chn1, "chn1");
+    find_named(this, chn2, "chn2");
+    find_named(this, chn3, "chn3");
+    find_named(this, gbcnd, "gbcnd");
+    find_named(this, cnd1, "cnd1");
+    find_named(this, cnd2, "cnd2");
+    find_named(this, cnd3, "cnd3");
+}
+
+// What the table leaves to each toolkit: the two labels with fonts of their own, the memo, and
+// captions that need more room in the fallback font.
+void TForm1::dress_controls()
+{
+    Label22->setFont(window_font(heading_font_pixels, true, true));
     Label22->adjustSize();
-    Label9 = make_label(this, "Label9", 176, 43, QStringLiteral("STR"));
-    txtstr = make_output(this, "txtstr", 200, 40);
-    Label10 = make_label(this, "Label10", 248, 43, QStringLiteral("KP"));
-    txtkp = make_output(this, "txtkp", 272, 40);
-    Label11 = make_label(this, "Label11", 176, 67, QStringLiteral("SPD"));
-    txtspd = make_output(this, "txtspd", 200, 64);
-    Label12 = make_label(this, "Label12", 248, 67, QStringLiteral("AGL"));
-    txtagl = make_output(this, "txtagl", 272, 64);
-    Label13 = make_label(this, "Label13", 176, 91, QStringLiteral("CHN"));
-    txtchn = make_output(this, "txtchn", 200, 88);
-    Label14 = make_label(this, "Label14", 248, 91, QStringLiteral("CND"));
-    txtcnd = make_output(this, "txtcnd", 272, 88);
-}
-
-void TForm1::build_inputs()
-{
-    Label6 = make_label(this, "Label6", 232, 123, QStringLiteral("Height"));
-    txtheight = make_entry(this, "txtheight", 272, 120, 2);
-    txtheight->setText(QStringLiteral("0"));
-    auto* look = new list_style;
-    look->setParent(this);
-    Label5 = make_label(this, "Label5", 200, 155, QStringLiteral("Cut"));
-    cmbcuts = make_list(look, this, "cmbcuts", 232, 152,
-        { QStringLiteral("low"), QStringLiteral("normal"), QStringLiteral("high") });
-    Label8 = make_label(this, "Label8", 192, 179, QStringLiteral("Build"));
-    cmbbuild = make_list(look, this, "cmbbuild", 232, 176,
-        { QStringLiteral("very light"), QStringLiteral("light"), QStringLiteral("little light"),
-            QStringLiteral("normal"), QStringLiteral("little heavy"), QStringLiteral("heavy"),
-            QStringLiteral("very heavy") });
-    Label7 = make_label(this, "Label7", 200, 211, QStringLiteral("Status"));
-    txtaps = make_entry(this, "txtaps", 272, 208, 3);
-    txtaps->setText(QStringLiteral("0"));
-    Label16 = make_label(this, "Label16", 200, 243, QStringLiteral("Weight"));
-    txtwgt = make_output(this, "txtwgt", 272, 240);
-}
-
-void TForm1::build_ratings_and_memo()
-{
-    lbleff = make_label(this, "lbleff", 136, 275, QStringLiteral("Damage Efficiency (Stun/End):"));
-    lblper = make_label(this, "lblper", 136, 291, QStringLiteral("Damage Efficiency% (End):"));
-    lblscore = make_label(this, "lblscore", 136, 307, QStringLiteral("Scoring Rating:"));
-    Label15 = make_label(this, "Label15", 136, 331, QStringLiteral("Description"));
-
-    Memo1 = place(new QPlainTextEdit(this), "Memo1", 136, 344);
-    Memo1->resize(209, 153);
-    Memo1->setReadOnly(true);
-    Memo1->setFocusPolicy(Qt::ClickFocus);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    paint_as_entry(Memo1, Qt::black);
-    fit_to_stored_lines(Memo1);
-    Memo1->setPlainText(stored_memo_lines().join(u'\n'));
-}
-
-void TForm1::build_groups()
-{
-    auto* look = new radio_style;
-    look->setParent(this);
-    gbtemp = make_group(this, "gbtemp", 8, 137, QStringLiteral("Templates"));
-    slugger = make_radio(look, gbtemp, "slugger", 16, 89, QStringLiteral("Slugger"), false);
-    clincher = make_radio(look, gbtemp, "clincher", 32, 89, QStringLiteral("Clincher"), true);
-    ropist = make_radio(look, gbtemp, "ropist", 48, 81, QStringLiteral("Ropist"), true);
-    dancer = make_radio(look, gbtemp, "dancer", 64, 73, QStringLiteral("Dancer"), true);
-    sissy = make_radio(look, gbtemp, "sissy", 80, 57, QStringLiteral("Sissy"), true);
-    flasher = make_radio(look, gbtemp, "flasher", 96, 65, QStringLiteral("Flasher"), true);
-    balanced = make_radio(look, gbtemp, "balanced", 112, 81, QStringLiteral("Balanced"), false);
-
-    gbbias = make_group(this, "gbbias", 168, 89, QStringLiteral("Stat Bias"));
-    bias1 = make_radio(look, gbbias, "bias1", 16, 89, QStringLiteral("STR (Strength)"), false);
-    bias2 = make_radio(look, gbbias, "bias2", 32, 89, QStringLiteral("SPD (Speed)"), true);
-    bias3 = make_radio(look, gbbias, "bias3", 48, 81, QStringLiteral("AGL (Agility)"), true);
-    bias4 = make_radio(look, gbbias, "bias4", 64, 81, QStringLiteral("No Bias"), true, true);
-
-    gbkp = make_group(this, "gbkp", 264, 73, QStringLiteral("KP"));
-    // Built first, so that the buttons above it hide it.
-    Label19 = make_label(gbkp, "Label19", 32, 44, QStringLiteral("KP"));
-    Label19->setFont(window_font(11, true));
+    Label19->setFont(window_font(font_pixels, true));
     Label19->adjustSize();
     hide_from_screen_readers(Label19);
-    kp1 = make_radio(look, gbkp, "kp1", 16, 65, QStringLiteral("None"), true, true);
-    kp2 = make_radio(look, gbkp, "kp2", 32, 65, QStringLiteral("A little"), true);
-    kp3 = make_radio(look, gbkp, "kp3", 48, 81, QStringLiteral("A lot"), true);
     // These two paint the window's colour behind them, so the label beneath them stays hidden.
     for (QRadioButton* cover : { kp2, kp3 }) {
         cover->setBackgroundRole(QPalette::Window);
         cover->setAutoFillBackground(true);
     }
-
-    gbchn = make_group(this, "gbchn", 344, 73, QStringLiteral("CHN"));
-    chn1 = make_radio(look, gbchn, "chn1", 16, 57, QStringLiteral("Low"), false);
-    chn2 = make_radio(look, gbchn, "chn2", 32, 73, QStringLiteral("Average"), true, true);
-    chn3 = make_radio(look, gbchn, "chn3", 48, 81, QStringLiteral("High"), true);
-
-    gbcnd = make_group(this, "gbcnd", 424, 73, QStringLiteral("CND"));
-    cnd1 = make_radio(look, gbcnd, "cnd1", 16, 73, QStringLiteral("Low"), false);
-    cnd2 = make_radio(look, gbcnd, "cnd2", 32, 81, QStringLiteral("Average"), true, true);
-    cnd3 = make_radio(look, gbcnd, "cnd3", 48, 81, QStringLiteral("High"), true);
-
+    dress_memo(Memo1);
     for (QRadioButton* button : findChildren<QRadioButton*>()) {
         widen_to_caption(button);
     }
@@ -327,11 +345,36 @@ void TForm1::build_groups()
 
 void TForm1::set_tab_order()
 {
-    // Each parent's tab order; controls that are no tab stops are passed over by focus policy.
-    QWidget* const chain[] = { txtaps, txtheight, cmbcuts, cmbbuild, txtstr, txtkp, txtagl, txtchn,
-        txtcnd, txtwgt, Memo1, slugger, clincher, ropist, dancer, sissy, flasher, balanced, bias1,
-        bias2, bias3, bias4, kp1, kp2, kp3, chn1, chn2, chn3, cnd1, cnd2, cnd3, txtspd };
-    for (std::size_t i = 1; i < std::size(chain); ++i) {
+    // Each parent's tab order, groups in place of their buttons; controls that are no tab stops
+    // are passed over by focus policy.
+    std::vector<const control_layout*> window_level;
+    for (const control_layout& c : form_layout()) {
+        if (c.parent.empty() && c.tab_index >= 0) {
+            window_level.push_back(&c);
+        }
+    }
+    const auto by_tab_index = [](const control_layout* a, const control_layout* b) {
+        return a->tab_index < b->tab_index;
+    };
+    std::sort(window_level.begin(), window_level.end(), by_tab_index);
+    std::vector<QWidget*> chain;
+    for (const control_layout* c : window_level) {
+        if (c->kind != control_kind::group) {
+            chain.push_back(findChild<QWidget*>(text_of(c->name)));
+            continue;
+        }
+        std::vector<const control_layout*> buttons;
+        for (const control_layout& b : form_layout()) {
+            if (b.parent == c->name && b.tab_index >= 0) {
+                buttons.push_back(&b);
+            }
+        }
+        std::sort(buttons.begin(), buttons.end(), by_tab_index);
+        for (const control_layout* b : buttons) {
+            chain.push_back(findChild<QWidget*>(text_of(b->name)));
+        }
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     }
 }
