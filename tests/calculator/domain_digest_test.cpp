@@ -1,6 +1,7 @@
 // Every figure of every fighter the window admits, folded into one digest and held against the
 // digest of the x87 unit's figures. The test is built once per back end, so a run compares them.
 
+#include "choices.h"
 #include "sheet.h"
 #include "weight.h"
 
@@ -15,13 +16,6 @@ namespace {
 
 // The x87 build's digest: recompute it only if a figure is meant to change.
 constexpr std::uint64_t x87_digest = 0x1bfb469948b1e862;
-
-constexpr std::array all_templates { fighter_template::slugger, fighter_template::clincher,
-    fighter_template::ropist, fighter_template::dancer, fighter_template::sissy,
-    fighter_template::flasher, fighter_template::balanced };
-constexpr std::array all_biases { stat_bias::str, stat_bias::spd, stat_bias::agl, stat_bias::none };
-constexpr std::array all_kp { kp_level::none, kp_level::a_little, kp_level::a_lot };
-constexpr std::array all_levels { level::low, level::average, level::high };
 
 class digest {
 public:
@@ -48,29 +42,17 @@ digest sweep_domain()
     for (std::int32_t status = 0; status <= 29; ++status) {
         for (std::int32_t height = -2; height <= 25; ++height) {
             for (int cut = 0; cut < 3; ++cut) {
-                for (const auto which : all_templates) {
-                    for (const auto bias : all_biases) {
-                        for (const auto kp : all_kp) {
-                            for (const auto chn : all_levels) {
-                                for (const auto cnd : all_levels) {
-                                    const fighter_inputs in { height, cut, 3, bias, kp, chn, cnd };
-                                    const fighter_sheet s = compute_sheet(status, which, in);
-                                    for (const std::int64_t figure : { std::int64_t { s.total_aps },
-                                             std::int64_t { s.stats.str },
-                                             std::int64_t { s.stats.kp },
-                                             std::int64_t { s.stats.spd },
-                                             std::int64_t { s.stats.agl },
-                                             std::int64_t { s.stats.chn },
-                                             std::int64_t { s.stats.cnd }, s.end, s.stun,
-                                             s.end_percent, s.scoring }) {
-                                        d.add(figure);
-                                    }
-                                    for (int build = -3; build <= 3; ++build) {
-                                        d.add(calc_weight(s.stats.str, s.stats.agl, build, height));
-                                    }
-                                }
-                            }
-                        }
+                for (const fighter_choice& choice : all_choices()) {
+                    const fighter_sheet s = compute_sheet(status, { height, cut, 3, choice });
+                    for (const std::int64_t figure : { std::int64_t { s.total_aps },
+                             std::int64_t { s.stats.str }, std::int64_t { s.stats.kp },
+                             std::int64_t { s.stats.spd }, std::int64_t { s.stats.agl },
+                             std::int64_t { s.stats.chn }, std::int64_t { s.stats.cnd }, s.end,
+                             s.stun, s.end_percent, s.scoring }) {
+                        d.add(figure);
+                    }
+                    for (int build = -3; build <= 3; ++build) {
+                        d.add(calc_weight(s.stats.str, s.stats.agl, build, height));
                     }
                 }
             }
