@@ -112,6 +112,10 @@ TEST_F(win32_window, opens_with_its_stored_settings_and_calculates_nothing)
     EXPECT_EQ(s.value("cmbbuild.rect"), "232,176,73,21");
     EXPECT_EQ(s.value("Memo1.rect"), "136,344,209,153");
     EXPECT_EQ(s.value("kp3.rect"), "24,312,81,17");
+    // Labels fit their captions; in "MS Sans Serif" these are the stored widths.
+    EXPECT_EQ(s.value("lbleff.rect"), "136,275,147,13");
+    EXPECT_EQ(s.value("lblscore.rect"), "136,307,73,13");
+    EXPECT_EQ(s.value("Label15.rect"), "136,331,53,13");
     EXPECT_EQ(s.value("cnd1.rect"), "24,440,73,17");
 }
 
@@ -331,11 +335,12 @@ TEST_F(win32_window, entries_that_are_no_numbers_yet_change_nothing)
         { "txtheight", "a" },
         { "txtheight", "" },
     };
+    window->click("slugger");
     for (const silent& c : entries) {
         const std::string entry = c.entry;
         const std::string text = c.text;
         SCOPED_TRACE(entry + " \"" + text + "\"");
-        start_from_a_slugger(*window);
+        window->enter(entry, "0"); // both entries "0": a complete Slugger
         window_state before;
         if (text.empty()) {
             window->click(entry);

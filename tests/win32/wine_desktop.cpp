@@ -44,6 +44,23 @@ void set_wine_environment(const std::string& prefix, const std::string& display)
     setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);
 }
 
+// Windows has "MS Sans Serif", the window's font, and Marlett for the title bar's buttons; wine
+// brings look-alikes (Debian's fonts-wine) but does not put them in a new prefix's font folder,
+// and other fonts would take their place, wider ones.
+void install_wine_fonts(const std::filesystem::path& prefix)
+{
+    const std::filesystem::path wine_fonts = "/usr/share/wine/fonts";
+    const std::filesystem::path windows_fonts = prefix / "drive_c" / "windows" / "Fonts";
+    if (!std::filesystem::is_directory(wine_fonts)) {
+        throw std::runtime_error("wine's fonts are missing (Debian's fonts-wine)");
+    }
+    std::filesystem::create_directories(windows_fonts);
+    for (const auto& font : std::filesystem::directory_iterator(wine_fonts)) {
+        std::filesystem::copy_file(font.path(), windows_fonts / font.path().filename(),
+            std::filesystem::copy_options::skip_existing);
+    }
+}
+
 std::string unescaped(std::string_view text)
 {
     std::string out;
@@ -67,6 +84,7 @@ wine_desktop::wine_desktop(const std::string& prefix, const std::string& probe)
     set_wine_environment(std::filesystem::absolute(prefix), display);
     if (!std::filesystem::exists(std::filesystem::path(prefix) / "system.reg")) {
         run({ "wineboot", "-i" });
+        install_wine_fonts(prefix);
     }
     // The probe stays connected all along, which keeps one wine server running for the whole
     // run: each start of the program is then quick.
