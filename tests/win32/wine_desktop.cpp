@@ -77,7 +77,8 @@ std::string unescaped(std::string_view text)
 
 } // namespace
 
-wine_desktop::wine_desktop(const std::string& prefix, const std::string& probe)
+wine_desktop::wine_desktop(
+    const std::string& prefix, const std::string& probe, window_frames frames)
 {
     std::string display;
     x_server_ = start_x_server(display);
@@ -85,6 +86,11 @@ wine_desktop::wine_desktop(const std::string& prefix, const std::string& probe)
     if (!std::filesystem::exists(std::filesystem::path(prefix) / "system.reg")) {
         run({ "wineboot", "-i" });
         install_wine_fonts(prefix);
+    }
+    if (frames == window_frames::drawn_by_wine) {
+        // Windows no window manager looks after: wine draws their title bars and borders.
+        run({ "wine", "reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v", "Managed", "/d", "N",
+            "/f" });
     }
     // The probe stays connected all along, which keeps one wine server running for the whole
     // run: each start of the program is then quick.

@@ -11,9 +11,14 @@
 
 namespace win32_test {
 
+// Who draws the windows' frames. The X server has no window manager, so by default none: the X
+// window shows the client area only.
+enum class window_frames { none, drawn_by_wine };
+
 class wine_desktop {
 public:
-    wine_desktop(const std::string& prefix, const std::string& probe);
+    wine_desktop(const std::string& prefix, const std::string& probe,
+        window_frames frames = window_frames::none);
     ~wine_desktop();
     wine_desktop(const wine_desktop&) = delete;
     wine_desktop& operator=(const wine_desktop&) = delete;
