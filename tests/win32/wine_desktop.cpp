@@ -85,8 +85,8 @@ wine_desktop::wine_desktop(
     set_wine_environment(std::filesystem::absolute(prefix), display);
     if (!std::filesystem::exists(std::filesystem::path(prefix) / "system.reg")) {
         run({ "wineboot", "-i" });
-        install_wine_fonts(prefix);
     }
+    install_wine_fonts(prefix);
     if (frames == window_frames::drawn_by_wine) {
         // Windows no window manager looks after: wine draws their title bars and borders.
         run({ "wine", "reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v", "Managed", "/d", "N",
