@@ -64,6 +64,18 @@ std::string class_of(HWND window)
     return utf8(name);
 }
 
+// Labels, group boxes and radio buttons show their window title, which the system hands out
+// without waiting for the program; entries and lists are asked.
+std::string shown_text(HWND control, control_kind kind)
+{
+    if (kind != control_kind::label && kind != control_kind::group && kind != control_kind::radio) {
+        return text_of(control);
+    }
+    wchar_t title[512] = {};
+    GetWindowTextW(control, title, 512);
+    return escaped(utf8(title));
+}
+
 void put(const std::string& key, const std::string& value)
 {
     std::fputs((key + "=" + value + "\n").c_str(), stdout);
@@ -151,7 +163,7 @@ void report_controls(HWND form)
         GetWindowRect(control, &at);
         MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&at), 2);
         put(key + ".rect", rect_text(at));
-        put(key + ".text", text_of(control));
+        put(key + ".text", shown_text(control, c.kind));
         put(key + ".tabstop", has_style(control, WS_TABSTOP) ? "1" : "0");
         if (c.kind == control_kind::radio) {
             const auto state = SendMessageW(control, BM_GETSTATE, 0, 0);
