@@ -124,6 +124,25 @@ int window_height(HWND window)
     return at.bottom - at.top;
 }
 
+// The memo is a multi-line edit control, which would keep Tab for itself; it moves on from there
+// as from every other control.
+LRESULT CALLBACK memo_procedure(HWND memo, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    const auto system = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(memo, GWLP_USERDATA));
+    LRESULT result = CallWindowProcW(system, memo, message, wparam, lparam);
+    if (message == WM_GETDLGCODE) {
+        result &= ~LRESULT { DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE };
+    }
+    return result;
+}
+
+void let_tab_leave(HWND memo)
+{
+    const LONG_PTR system = GetWindowLongPtrW(memo, GWLP_WNDPROC);
+    SetWindowLongPtrW(memo, GWLP_USERDATA, system);
+    SetWindowLongPtrW(memo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&memo_procedure));
+}
+
 constexpr auto selection_field = static_cast<WPARAM>(-1); // CB_SETITEMHEIGHT's closed part
 
 // The closed list takes the stored height, the open one shows the stored number of items.
@@ -195,6 +214,9 @@ HWND TForm1::create_control(HINSTANCE instance, const control_layout& c, bool st
         break;
     case control_kind::label:
         fit_to_caption(control);
+        break;
+    case control_kind::memo:
+        let_tab_leave(control);
         break;
     default:
         break;

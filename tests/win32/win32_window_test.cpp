@@ -380,11 +380,18 @@ TEST_F(win32_window, typing_stops_at_the_limit_and_outputs_take_no_typing)
     s = window->wait_until([](const window_state& w) { return w.focus() == "cmbcuts"; }, "Tab");
     EXPECT_EQ(s.text("txtheight"), "12");
 
-    window->click("txtstr");
-    window->type("9");
-    window->press("Tab");
-    s = window->wait_until([](const window_state& w) { return w.focus() != "txtstr"; }, "Tab");
-    EXPECT_EQ(s.text("txtstr"), "");
+    // Output boxes and the memo take the focus from a click but no typing; Tab leaves them for
+    // the next tab stop.
+    for (const char* output : { "txtstr", "Memo1" }) {
+        const std::string name = output;
+        const std::string before = window->state().text(name);
+        window->click(name);
+        window->type("9");
+        window->press("Tab");
+        s = window->wait_until([&name](const window_state& w) { return w.focus() != name; }, "Tab");
+        EXPECT_EQ(s.text(name), before) << name;
+        EXPECT_EQ(s.focus(), "clincher") << name;
+    }
 }
 
 // Presses Tab (or Shift+Tab) once for each expected control, which must take the focus in turn.
