@@ -1,0 +1,83 @@
+#include "form1_binding.h"
+
+#include "form1.h"
+#include "wide_text.h"
+
+namespace varnholt {
+namespace {
+
+template <typename Enum> std::size_t at(Enum which)
+{
+    return static_cast<std::size_t>(which);
+}
+
+template <std::size_t N>
+std::array<HWND, N> controls_named(const TForm1& form, const std::array<std::string_view, N>& names)
+{
+    std::array<HWND, N> controls {};
+    for (std::size_t i = 0; i < N; ++i) {
+        controls[i] = form.control(names[i]);
+    }
+    return controls;
+}
+
+// Each list follows its enumeration's order.
+constexpr std::array<std::string_view, 2> entry_names { "txtaps", "txtheight" };
+constexpr std::array<std::string_view, 2> list_names { "cmbcuts", "cmbbuild" };
+constexpr std::array<std::string_view, 20> radio_names { "slugger", "clincher", "ropist", "dancer",
+    "sissy", "flasher", "balanced", "bias1", "bias2", "bias3", "bias4", "kp1", "kp2", "kp3", "chn1",
+    "chn2", "chn3", "cnd1", "cnd2", "cnd3" };
+constexpr std::array<std::string_view, 7> output_names { "txtstr", "txtkp", "txtspd", "txtagl",
+    "txtchn", "txtcnd", "txtwgt" };
+constexpr std::array<std::string_view, 3> rating_names { "lbleff", "lblper", "lblscore" };
+
+} // namespace
+
+form1_binding::form1_binding(TForm1& form)
+    : form_(form)
+    , entries_(controls_named(form, entry_names))
+    , lists_(controls_named(form, list_names))
+    , radios_(controls_named(form, radio_names))
+    , outputs_(controls_named(form, output_names))
+    , ratings_(controls_named(form, rating_names))
+    , memo_(form.control("Memo1"))
+{
+}
+
+std::u16string form1_binding::text(entry_box which) const
+{
+    const std::wstring text = window_text(entries_[at(which)]);
+    return { text.begin(), text.end() };
+}
+
+int form1_binding::item_index(drop_down which) const
+{
+    return static_cast<int>(SendMessageW(lists_[at(which)], CB_GETCURSEL, 0, 0));
+}
+
+bool form1_binding::is_checked(radio which) const
+{
+    return SendMessageW(radios_[at(which)], BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void form1_binding::write(output_box which, const std::string& text)
+{
+    form_.write_text(outputs_[at(which)], widen(text));
+}
+
+void form1_binding::write(rating_label which, const std::string& caption)
+{
+    form_.write_caption(ratings_[at(which)], widen(caption));
+}
+
+void form1_binding::write_memo(std::string_view text)
+{
+    form_.write_text(memo_, with_crlf(widen(text)));
+}
+
+void form1_binding::check_kp3()
+{
+    form_.check_by_program(radios_[at(radio::kp3)]);
+}
+
+} // namespace varnholt

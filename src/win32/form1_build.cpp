@@ -1,0 +1,242 @@
+// The window's controls, made from the layout table with their stored settings.
+
+#include "control_ids.h"
+#include "form1.h"
+#include "wide_text.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+namespace varnholt {
+namespace {
+
+struct window_class {
+    const wchar_t* name;
+    DWORD style;
+    DWORD extended_style;
+};
+
+window_class class_of(control_kind kind)
+{
+    switch (kind) {
+    case control_kind::label:
+        return { L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0 };
+    case control_kind::entry:
+        return { L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE };
+    case control_kind::output:
+        return { L"EDIT", ES_AUTOHSCROLL | ES_READONLY, WS_EX_CLIENTEDGE };
+    case control_kind::drop_down:
+        return { L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 0 };
+    case control_kind::memo:
+        // No horizontal scrolling: long lines wrap at the memo's width.
+        return { L"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL,
+            WS_EX_CLIENTEDGE };
+    case control_kind::group:
+        return { L"BUTTON", BS_GROUPBOX, 0 };
+    case control_kind::radio:
+        return { L"BUTTON", BS_AUTORADIOBUTTON, 0 };
+    }
+    return { L"STATIC", 0, 0 };
+}
+
+std::wstring stored_text(const control_layout& control)
+{
+    if (control.kind != control_kind::memo) {
+        return widen(control.caption);
+    }
+    std::wstring text;
+    for (const std::string_view line : stored_memo_lines) {
+        text += (text.empty() ? L"" : L"\r\n") + widen(line);
+    }
+    return text;
+}
+
+std::span<const std::string_view> items_of(const control_layout& control)
+{
+    if (control.name == "cmbcuts") {
+        return cut_items;
+    }
+    return build_items;
+}
+
+std::size_t index_of(const control_layout& control)
+{
+    return static_cast<std::size_t>(&control - form_layout().data());
+}
+
+// Sibling order is both the dialog manager's tab order and the stacking order: each group's
+// buttons lie above their group box, the box above what it covers (Label19, hidden beneath kp2
+// and kp3), and the labels without a tab place come last.
+std::vector<std::size_t> creation_order()
+{
+    const auto layout = form_layout();
+    const auto by_tab_place = [&layout](std::size_t a, std::size_t b) {
+        return layout[a].tab_index < layout[b].tab_index;
+    };
+    const auto children = [&layout, &by_tab_place](std::string_view parent, bool with_tab_place) {
+        std::vector<std::size_t> found;
+        for (const control_layout& c : layout) {
+            if (c.parent == parent && (c.tab_index >= 0) == with_tab_place) {
+                found.push_back(index_of(c));
+            }
+        }
+        std::stable_sort(found.begin(), found.end(), by_tab_place);
+        return found;
+    };
+
+    std::vector<std::size_t> order;
+    for (const std::size_t i : children("", true)) {
+        if (layout[i].kind == control_kind::group) {
+            for (const std::size_t button : children(layout[i].name, true)) {
+                order.push_back(button);
+            }
+            order.push_back(i);
+            for (const std::size_t covered : children(layout[i].name, false)) {
+                order.push_back(covered);
+            }
+        } else {
+            order.push_back(i);
+        }
+    }
+    for (const std::size_t i : children("", false)) {
+        order.push_back(i);
+    }
+    return order;
+}
+
+// Left and Top of a group's controls count from the group box's corner.
+POINT client_position(const control_layout& control)
+{
+    POINT at { control.left, control.top };
+    if (!control.parent.empty()) {
+        const control_layout& group = layout_of(control.parent);
+        at.x += group.left;
+        at.y += group.top;
+    }
+    return at;
+}
+
+int window_height(HWND window)
+{
+    RECT at;
+    GetWindowRect(window, &at);
+    return at.bottom - at.top;
+}
+
+// The memo is a multi-line edit control, which would keep Tab for itself; it moves on from there
+// as from every other control.
+LRESULT CALLBACK memo_procedure(HWND memo, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    const auto system = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(memo, GWLP_USERDATA));
+    LRESULT result = CallWindowProcW(system, memo, message, wparam, lparam);
+    if (message == WM_GETDLGCODE) {
+        result &= ~LRESULT { DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE };
+    }
+    return result;
+}
+
+void let_tab_leave(HWND memo)
+{
+    const LONG_PTR system = GetWindowLongPtrW(memo, GWLP_WNDPROC);
+    SetWindowLongPtrW(memo, GWLP_USERDATA, system);
+    SetWindowLongPtrW(memo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&memo_procedure));
+}
+
+constexpr auto selection_field = static_cast<WPARAM>(-1); // CB_SETITEMHEIGHT's closed part
+
+// The closed list takes the stored height, the open one shows the stored number of items.
+void size_list(HWND list, const control_layout& control)
+{
+    // How the closed part's item height adds up to the list's height differs between systems:
+    // correct by what is measured.
+    auto field = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, selection_field, 0));
+    for (int attempt = 0; attempt < 3 && window_height(list) != control.height; ++attempt) {
+        field += control.height - window_height(list);
+        SendMessageW(list, CB_SETITEMHEIGHT, selection_field, field);
+    }
+    const auto item = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, 0, 0));
+    const int dropped = control.height + visible_list_items * item + 2;
+    SetWindowPos(
+        list, nullptr, 0, 0, control.width, dropped, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace
+
+void TForm1::build_controls(HINSTANCE instance)
+{
+    const auto layout = form_layout();
+    controls_.assign(layout.size(), nullptr);
+    checked_.assign(layout.size(), false);
+    tab_stops_.assign(layout.size(), false);
+    std::string_view last_parent;
+    for (const std::size_t i : creation_order()) {
+        const control_layout& c = layout[i];
+        // A group's first button starts the group within which the system's radio buttons
+        // uncheck each other; the group box after its buttons ends it.
+        const bool starts_group = c.kind == control_kind::group
+            || (c.kind == control_kind::radio && c.parent != last_parent);
+        controls_[i] = create_control(instance, c, starts_group);
+        last_parent = c.parent;
+        checked_[i] = c.checked;
+        tab_stops_[i] = c.tab_stop || c.checked;
+    }
+    apply_tab_stops();
+}
+
+HWND TForm1::create_control(HINSTANCE instance, const control_layout& c, bool starts_group)
+{
+    const window_class kind = class_of(c.kind);
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style;
+    style |= c.tab_stop ? WS_TABSTOP : 0;
+    style |= starts_group ? WS_GROUP : 0;
+    const POINT at = client_position(c);
+    const std::wstring text = stored_text(c);
+    HWND control = CreateWindowExW(kind.extended_style, kind.name, text.c_str(), style, at.x, at.y,
+        c.width, c.height, window_, reinterpret_cast<HMENU>(INT_PTR { control_id(c.name) }),
+        instance, nullptr);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(paints_.font_of(c)), FALSE);
+
+    switch (c.kind) {
+    case control_kind::entry:
+    case control_kind::output:
+        // Limits only what the user types: the program's texts show whole.
+        SendMessageW(control, EM_LIMITTEXT, static_cast<WPARAM>(c.max_length), 0);
+        break;
+    case control_kind::drop_down:
+        for (const std::string_view item : items_of(c)) {
+            SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(item).c_str()));
+        }
+        size_list(control, c);
+        break;
+    case control_kind::radio:
+        SendMessageW(control, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+        break;
+    case control_kind::label:
+        fit_to_caption(control);
+        break;
+    case control_kind::memo:
+        let_tab_leave(control);
+        break;
+    default:
+        break;
+    }
+    return control;
+}
+
+// Labels size themselves to their caption, as the stored widths were measured.
+void TForm1::fit_to_caption(HWND label)
+{
+    const std::wstring caption = window_text(label);
+    HDC dc = GetDC(label);
+    const HGDIOBJ old_font
+        = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    SIZE size {};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+    SelectObject(dc, old_font);
+    ReleaseDC(label, dc);
+    SetWindowPos(label, nullptr, 0, 0, size.cx, window_height(label),
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace varnholt

@@ -1,0 +1,56 @@
+#pragma once
+
+// varnholt.exe running under wine, driven as a person would: mouse clicks at its controls and
+// key presses, through the X server. What it shows is read by the probe.
+
+#include "wine_desktop.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace win32_test {
+
+class varnholt_window {
+public:
+    // Starts the program and waits until its window is open.
+    varnholt_window(wine_desktop& desktop, const std::string& program);
+    ~varnholt_window();
+    varnholt_window(const varnholt_window&) = delete;
+    varnholt_window& operator=(const varnholt_window&) = delete;
+
+    window_state state() { return desktop_.read_window(); }
+
+    // Reads the window until the condition holds, ten seconds at most (then the test fails);
+    // returns the last state read.
+    window_state wait_until(
+        const std::function<bool(const window_state&)>& holds, const std::string& what);
+
+    // A click in the middle of a control, then waiting until the click is done: the button has
+    // the focus and is no longer held down.
+    void click(std::string_view control);
+    void click_at(const screen_rect& on_screen);
+
+    // Key presses: characters typed, or keys by their X names ("Tab", "BackSpace", "shift+Tab").
+    void type(std::string_view characters);
+    void press(std::string_view keys);
+
+    // Clicks into an entry, selects and deletes its text, types this one; waits until it shows.
+    void enter(std::string_view entry, std::string_view text);
+
+    // Opens a drop-down list with a click and clicks one of its items.
+    void pick(std::string_view list, int index);
+
+    // Closes the window as its close button would; the program's exit code (-1: it did not end).
+    int close();
+
+    // The screen rectangle of a control, from its place in the client area.
+    static screen_rect on_screen(const window_state& state, std::string_view control);
+
+private:
+    wine_desktop& desktop_;
+    pid_t pid_ = -1;
+    window_state opened_; // where everything is: controls other than labels never move
+};
+
+} // namespace win32_test

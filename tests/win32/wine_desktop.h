@@ -1,0 +1,40 @@
+#pragma once
+
+// A private X server with a private wine prefix, and the probe running in it. Wine's first start
+// in a fresh prefix takes a while; later starts reuse the prefix.
+
+#include "process.h"
+#include "window_state.h"
+
+#include <string>
+#include <vector>
+
+namespace win32_test {
+
+// Who draws the windows' frames. The X server has no window manager, so by default none: the X
+// window shows the client area only.
+enum class window_frames { none, drawn_by_wine };
+
+class wine_desktop {
+public:
+    wine_desktop(const std::string& prefix, const std::string& probe,
+        window_frames frames = window_frames::none);
+    ~wine_desktop();
+    wine_desktop(const wine_desktop&) = delete;
+    wine_desktop& operator=(const wine_desktop&) = delete;
+
+    // What the window and any box of its show now, read by the probe.
+    window_state read_window();
+
+    // Asks the window to close, as its close button would.
+    void close_window();
+
+    // Real input through the X server: xdotool with these arguments.
+    void xdotool(const std::vector<std::string>& arguments);
+
+private:
+    pid_t x_server_ = -1;
+    child_process probe_;
+};
+
+} // namespace win32_test
