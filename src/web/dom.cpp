@@ -32,14 +32,20 @@ EM_JS(int, js_value, (int index, char16_t* buffer, int capacity), {
     return text.length;
 });
 
-// An unchanged text is left alone: the control looks the same, and the memo keeps its scroll.
+// An unchanged text is left alone: the control looks the same, and the memo keeps its scroll. A
+// new description shows from its top, scrolled there with the next frame: reading or setting the
+// scroll position now would lay out the page within the keystroke.
 EM_JS(void, js_write, (int index, const char* utf8), {
     var control = Module.varnholtControls[index];
     var text = UTF8ToString(utf8);
     if (control.tagName === "INPUT" || control.tagName === "TEXTAREA") {
         if (control.value !== text) {
             control.value = text;
-            control.scrollTop = 0;
+            if (control.tagName === "TEXTAREA") {
+                requestAnimationFrame(function() {
+                    control.scrollTop = 0;
+                });
+            }
         }
     } else if (control.textContent !== text) {
         control.textContent = text;
@@ -93,12 +99,21 @@ EM_JS(void, js_announce, (const char* text), {
     }
 });
 
-// A page shown where history cannot be written (a sandboxed frame) simply keeps its address.
+// Writing the address costs the browser a millisecond or more, so it waits for the keys to pause:
+// at most one write per 100 ms, always of the latest fighter. A page shown where history cannot
+// be written (a sandboxed frame) simply keeps its address.
 EM_JS(void, js_replace_fragment, (const char* fragment), {
-    try {
-        history.replaceState(history.state, "", "#" + UTF8ToString(fragment));
-    } catch (error) {
+    Module.varnholtFragment = "#" + UTF8ToString(fragment);
+    if (Module.varnholtFragmentTimer) {
+        return;
     }
+    Module.varnholtFragmentTimer = setTimeout(function() {
+        Module.varnholtFragmentTimer = 0;
+        try {
+            history.replaceState(history.state, "", Module.varnholtFragment);
+        } catch (error) {
+        }
+    }, 100);
 });
 // clang-format on
 

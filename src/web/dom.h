@@ -31,7 +31,8 @@ void show_error(std::string_view message);
 // Replaces the live region's text, when it differs.
 void announce(std::string_view text);
 
-// The address fragment (without "#"), replaced in place: no new history entry.
+// The address fragment (without "#"), replaced in place, without a new history entry, once the
+// keys pause; of several calls in a row the last one counts.
 void replace_fragment(std::string_view fragment);
 
 } // namespace varnholt::web::dom

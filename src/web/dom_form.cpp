@@ -23,10 +23,37 @@ constexpr std::array<std::string_view, 20> radio_names { "slugger", "clincher", 
 constexpr std::array<std::string_view, 7> output_names { "txtstr", "txtkp", "txtspd", "txtagl",
     "txtchn", "txtcnd", "txtwgt" };
 constexpr std::array<std::string_view, 3> rating_names { "lbleff", "lblper", "lblscore" };
+constexpr std::array<std::string_view, 2> entry_names { "txtaps", "txtheight" };
+constexpr std::array<std::string_view, 2> list_names { "cmbcuts", "cmbbuild" };
+
+template <std::size_t n> std::array<int, n> places_of(const std::array<std::string_view, n>& names)
+{
+    std::array<int, n> places {};
+    for (std::size_t i = 0; i < n; ++i) {
+        places[i] = index_of(names[i]);
+    }
+    return places;
+}
+
+// Where the controls stand in the layout table, looked up once: every keystroke reaches them.
+struct control_places {
+    std::array<int, 20> radios = places_of(radio_names);
+    std::array<int, 7> outputs = places_of(output_names);
+    std::array<int, 3> ratings = places_of(rating_names);
+    std::array<int, 2> entries = places_of(entry_names);
+    std::array<int, 2> lists = places_of(list_names);
+    int memo = index_of("Memo1");
+};
+
+const control_places& places()
+{
+    static const control_places found;
+    return found;
+}
 
 int radio_index(radio which)
 {
-    return index_of(radio_names[at(which)]);
+    return places().radios[at(which)];
 }
 
 // A checked button is a tab stop; an unchecked one only if its stored flag says so, unless a
@@ -70,12 +97,12 @@ void check_radio_button(std::string_view button)
 
 std::u16string dom_form::text(entry_box which) const
 {
-    return dom::value(index_of(which == entry_box::txtaps ? "txtaps" : "txtheight"));
+    return dom::value(places().entries[at(which)]);
 }
 
 int dom_form::item_index(drop_down which) const
 {
-    return dom::selected_index(index_of(which == drop_down::cmbcuts ? "cmbcuts" : "cmbbuild"));
+    return dom::selected_index(places().lists[at(which)]);
 }
 
 bool dom_form::is_checked(radio which) const
@@ -85,19 +112,19 @@ bool dom_form::is_checked(radio which) const
 
 void dom_form::write(output_box which, const std::string& text)
 {
-    dom::write(index_of(output_names[at(which)]), text);
+    dom::write(places().outputs[at(which)], text);
     announcement_.output(which, text);
 }
 
 void dom_form::write(rating_label which, const std::string& caption)
 {
-    dom::write(index_of(rating_names[at(which)]), caption);
+    dom::write(places().ratings[at(which)], caption);
     announcement_.rating(which, caption);
 }
 
 void dom_form::write_memo(std::string_view text)
 {
-    dom::write(index_of("Memo1"), text);
+    dom::write(places().memo, text);
     announcement_.memo(text);
 }
 

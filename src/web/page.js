@@ -1,5 +1,5 @@
 // Binds the page to its rules: every input event goes to the C API, which reads and writes the
-// controls itself. Nothing here names a control or writes a text.
+// controls itself. Nothing here names an input or writes a text.
 function varnholtStart() {
   // The fragment goes in as the browser holds it; the C++ side decides whether it names a fighter.
   var fragment = location.hash.slice(1);
@@ -40,6 +40,7 @@ function varnholtStart() {
   });
 
   document.documentElement.setAttribute("data-ready", "");
+  performance.mark("varnholt-ready");
 }
 
 // Compiled at once, the WebAssembly is ready before this line runs; otherwise it will be soon.

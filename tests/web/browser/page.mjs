@@ -146,7 +146,9 @@ export class VarnholtPage {
     });
   }
 
-  fragment() {
+  // The address fragment, once the page has written the latest one.
+  async fragment() {
+    await this.tab.waitForFunction(() => !Module.varnholtFragmentTimer);
     return this.tab.evaluate(() => location.hash.slice(1));
   }
 }
