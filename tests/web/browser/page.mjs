@@ -41,14 +41,14 @@ export async function closeBrowser(launched) {
 }
 
 // A fresh tab on the page, ready for input.
-export async function openPage(launched, { fragment = '', viewport } = {}) {
+export async function openPage(launched, { fragment = '', viewport, url = pageUrl } = {}) {
   const tab = await launched.browser.newPage();
   await tab.setViewport(viewport ?? { width: 360, height: 509 });
   const requests = [];
   tab.on('request', (request) => requests.push(request.url()));
   const errors = [];
   tab.on('pageerror', (error) => errors.push(error.message));
-  await tab.goto(pageUrl + fragment);
+  await tab.goto(url + fragment);
   await tab.waitForSelector('html[data-ready]');
   return new VarnholtPage(tab, requests, errors);
 }

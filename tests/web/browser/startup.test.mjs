@@ -1,8 +1,11 @@
 // Opening the page: the window's controls at their places with their stored settings, nothing
 // calculated, the focus in Status; readable by a screen reader; and nothing fetched.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import http from 'node:http';
 import { after, before, test } from 'node:test';
-import { closeBrowser, launchBrowser, openPage, outputs, pageUrl } from './page.mjs';
+import zlib from 'node:zlib';
+import { closeBrowser, launchBrowser, openPage, outputs, pageFile, pageUrl } from './page.mjs';
 
 let browser;
 before(async () => {
@@ -35,6 +38,33 @@ test('opens as the window does: stored texts, defaults, nothing calculated, Stat
   assert.deepEqual(page.requests, [pageUrl], 'the page fetches nothing');
   assert.deepEqual(page.errors, []);
   await page.close();
+});
+
+test('the page is one file under 200 KB, under 80 KB compressed', () => {
+  const page = fs.readFileSync(pageFile);
+  assert.ok(page.length < 200 * 1024, `${page.length} bytes`);
+  assert.ok(zlib.gzipSync(page, { level: 9 }).length < 80 * 1024);
+  assert.doesNotMatch(page.toString(), /<script[^>]+src=|<link[^>]+href=|\.wasm"/);
+});
+
+test('works the same from a static web host', async () => {
+  const server = http.createServer((request, response) => {
+    response.writeHead(200, { 'Content-Type': 'text/html' });
+    response.end(fs.readFileSync(pageFile));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const url = `http://127.0.0.1:${server.address().port}/varnholt.html`;
+  try {
+    const page = await openPage(browser, { url, fragment: '#status=15&height=0&cut=low&build=normal'
+      + '&template=slugger&bias=none&kp=none&chn=average&cnd=average' });
+    assert.deepEqual((await page.shown()).outputs, ['27', '0', '17', '19', '10', '16', '110']);
+    await page.typeHeight('5');
+    assert.match(await page.fragment(), /^status=15&height=5&/);
+    assert.deepEqual(page.requests.map((u) => u.split('#')[0]), [url], 'the page fetches nothing');
+    await page.close();
+  } finally {
+    server.close();
+  }
 });
 
 test('controls stand at the window\'s places and sizes, in its colours', async () => {
