@@ -9,17 +9,17 @@ namespace {
 
 constexpr prologue_constants balanced_prologue { 14, 9, -1, +1 };
 constexpr bias_table balanced_bias { { 1.2, 0.9 }, { 0.9, 1.15 }, { 0.9, 0.9 } };
-constexpr extended even_share = 0.33L;
+constexpr extended even_share = 0.33_ext;
 
 // The STR and SPD shares with "A lot", by Stat Bias button.
 struct lot_shares {
     extended str;
     extended spd;
 };
-constexpr lot_shares lot_default { 0.28L, 0.28L }; // also the AGL bias
-constexpr lot_shares lot_str_bias { 0.26L, 0.27L };
-constexpr extended lot_spd_bias_spd = 0.32L; // STR keeps the default share
-constexpr lot_shares lot_no_bias { 0.27L, 0.31L };
+constexpr lot_shares lot_default { 0.28_ext, 0.28_ext }; // also the AGL bias
+constexpr lot_shares lot_str_bias { 0.26_ext, 0.27_ext };
+constexpr extended lot_spd_bias_spd = 0.32_ext; // STR keeps the default share
+constexpr lot_shares lot_no_bias { 0.27_ext, 0.31_ext };
 constexpr std::int64_t chn_ceiling = 16;
 
 } // namespace

@@ -7,9 +7,9 @@ namespace {
 
 constexpr prologue_constants clincher_prologue { 14, 9, -1, +1 };
 constexpr bias_table clincher_bias { { 1.2, 1.0 }, { 0.9, 1.2 }, { 0.8, 1.05 } };
-constexpr extended str_share = 0.63L;
-constexpr extended lot_str_share = 0.45L;
-constexpr extended spd_share = 0.22L;
+constexpr extended str_share = 0.63_ext;
+constexpr extended lot_str_share = 0.45_ext;
+constexpr extended spd_share = 0.22_ext;
 
 } // namespace
 
@@ -22,7 +22,7 @@ fighter_stats calc_clincher(std::int32_t total_aps, const fighter_inputs& in)
     s.spd = share(p.free_aps, spd_share, m.spd);
     s.kp = 0;
     if (in.choice.kp == kp_level::a_little) {
-        s.kp = low32(round_even(third_down(s.str) / 3.0L));
+        s.kp = low32(round_even(third_down(s.str) / 3.0_ext));
         s.str -= s.kp;
     }
     if (in.choice.kp == kp_level::a_lot) {

@@ -7,8 +7,8 @@ namespace {
 
 constexpr prologue_constants dancer_prologue { 15, 10, -2, +1 };
 constexpr bias_table dancer_bias { { 1.3, 0.9 }, { 1.0, 1.1 }, { 0.9, 0.9 } };
-constexpr extended str_share = 0.2L;
-constexpr extended spd_share = 0.39L;
+constexpr extended str_share = 0.2_ext;
+constexpr extended spd_share = 0.39_ext;
 
 } // namespace
 

@@ -7,9 +7,9 @@ namespace {
 
 constexpr bias_table flasher_bias { { 1.1, 0.9 }, { 0.9, 1.1 }, { 0.95, 0.7 } };
 constexpr std::int32_t cnd_base = 6;
-constexpr extended str_share = 0.31L;
-constexpr extended spd_share = 0.21L;
-constexpr extended chn_share = 0.25L;
+constexpr extended str_share = 0.31_ext;
+constexpr extended spd_share = 0.21_ext;
+constexpr extended chn_share = 0.25_ext;
 constexpr std::int32_t spd_bias_cnd_points = 2;
 constexpr std::int32_t agl_bias_chn_points = 2;
 

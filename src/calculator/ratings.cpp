@@ -20,7 +20,7 @@ std::int64_t end_percentage(const fighter_stats& s, std::int32_t total_aps, std:
 {
     const std::int32_t d = total_aps - hgt - 24;
     const extended numerator = checked_sqrt(s.spd) * (s.str * 100 * s.agl);
-    const extended denominator = checked_sqrt(d) * ((d * 0.07156L) * d);
+    const extended denominator = checked_sqrt(d) * ((d * 0.07156_ext) * d);
     return round_even(numerator / denominator);
 }
 

@@ -7,9 +7,9 @@ namespace {
 
 constexpr prologue_constants ropist_prologue { 14, 8, -1, +1 };
 constexpr bias_table ropist_bias { { 1.2, 0.9 }, { 0.7, 1.2 }, { 0.7, 1.0 } };
-constexpr extended str_share = 0.24L;
-constexpr extended lot_str_share = 0.22L;
-constexpr extended spd_share = 0.26L;
+constexpr extended str_share = 0.24_ext;
+constexpr extended lot_str_share = 0.22_ext;
+constexpr extended spd_share = 0.26_ext;
 constexpr std::int32_t fixed_spd = 2;
 
 } // namespace

@@ -7,8 +7,8 @@ namespace {
 
 constexpr prologue_constants sissy_prologue { 15, 10, -2, +1 };
 constexpr bias_table sissy_bias { { 1.6, 0.9 }, { 1.0, 1.2 }, { 1.0, 0.8 } };
-constexpr extended str_share = 0.08L;
-constexpr extended spd_share = 0.4L;
+constexpr extended str_share = 0.08_ext;
+constexpr extended spd_share = 0.4_ext;
 
 } // namespace
 

@@ -9,12 +9,12 @@ namespace {
 
 constexpr prologue_constants slugger_prologue { 14, 9, -1, +1 };
 constexpr bias_table slugger_bias { { 1.1, 0.9 }, { 0.8, 1.3 }, { 0.9, 0.9 } };
-constexpr extended str_share = 0.43L;
-constexpr extended spd_share = 0.27L;
-constexpr extended lot_str_share = 0.35L;
-constexpr extended lot_spd_share = 0.25L;
-constexpr extended lot_spd_bias_str_share = 0.41L;
-constexpr extended lot_spd_bias_spd_share = 0.24L;
+constexpr extended str_share = 0.43_ext;
+constexpr extended spd_share = 0.27_ext;
+constexpr extended lot_str_share = 0.35_ext;
+constexpr extended lot_spd_share = 0.25_ext;
+constexpr extended lot_spd_bias_str_share = 0.41_ext;
+constexpr extended lot_spd_bias_spd_share = 0.24_ext;
 constexpr std::int64_t chn_ceiling = 18;
 
 } // namespace

@@ -23,10 +23,10 @@ std::int64_t calc_weight(
     const extended rs = signed_root_from_ten(str);
     const extended ra = signed_root_from_ten(agl);
     const double f = static_cast<double>(
-        ((0.05L * rs) + 1) * (1 - (0.05L * ra)) * ((build_offset * 0.02L) + 1));
+        ((0.05_ext * rs) + 1) * (1 - (0.05_ext * ra)) * ((build_offset * 0.02_ext) + 1));
     const double w = static_cast<double>((h * h * h * static_cast<extended>(f)) / 2000);
     // Round down, except that a fraction above 0.99999 rounds up.
-    return round_even(w - 0.49999L);
+    return round_even(w - 0.49999_ext);
 }
 
 } // namespace varnholt

@@ -7,8 +7,17 @@
 #include <unistd.h>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 int main(int argc, char** argv)
 {
+#ifdef _WIN32
+    // Lines end in a bare LF everywhere, so that the output is the same bytes on every system.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const varnholt::cli::console io {
         [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); },

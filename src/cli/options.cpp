@@ -50,7 +50,7 @@ constexpr std::array<spelling<sort_field>, 11> sort_names { {
 std::string lower(std::string_view text)
 {
     std::string result(text);
-    std::ranges::transform(result, result.begin(),
+    std::transform(result.begin(), result.end(), result.begin(),
         [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
     return result;
 }
@@ -118,7 +118,8 @@ void parse_options(const std::string& command, std::span<const std::string_view>
             value = name.substr(equals + 1);
             name = name.substr(0, equals);
         }
-        const auto found = std::ranges::find(options, name, &option::name);
+        const auto found = std::find_if(
+            options.begin(), options.end(), [&name](const option& o) { return o.name == name; });
         if (found == options.end()) {
             throw usage_error(command,
                 "unknown option '" + std::string(args[i]) + "'; allowed: " + option_list(options));
@@ -193,7 +194,8 @@ table_request parse_table(std::span<const std::string_view> args)
 
 bool asks_for_help(std::span<const std::string_view> args)
 {
-    return std::ranges::any_of(args, [](std::string_view a) { return a == "--help" || a == "-h"; });
+    return std::any_of(
+        args.begin(), args.end(), [](std::string_view a) { return a == "--help" || a == "-h"; });
 }
 
 } // namespace

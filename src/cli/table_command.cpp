@@ -171,7 +171,7 @@ std::string as_json(const std::vector<fighter_row>& rows)
 void sort_rows(std::vector<fighter_row>& rows, sort_field field)
 {
     const bool highest_first = is_rating(field);
-    std::ranges::stable_sort(rows, [=](const fighter_row& a, const fighter_row& b) {
+    std::stable_sort(rows.begin(), rows.end(), [=](const fighter_row& a, const fighter_row& b) {
         return highest_first ? figure(a, field) > figure(b, field)
                              : figure(a, field) < figure(b, field);
     });

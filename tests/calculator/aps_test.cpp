@@ -7,29 +7,30 @@ using namespace varnholt;
 
 TEST(Round, TiesGoToEven)
 {
-    EXPECT_EQ(round_even(0.5L), 0);
-    EXPECT_EQ(round_even(1.5L), 2);
-    EXPECT_EQ(round_even(2.5L), 2);
-    EXPECT_EQ(round_even(14.5L), 14);
-    EXPECT_EQ(round_even(-0.5L), 0);
-    EXPECT_EQ(round_even(-1.5L), -2);
-    EXPECT_EQ(round_even(13.4999999999999995L), 13);
+    EXPECT_EQ(round_even(0.5_ext), 0);
+    EXPECT_EQ(round_even(1.5_ext), 2);
+    EXPECT_EQ(round_even(2.5_ext), 2);
+    EXPECT_EQ(round_even(14.5_ext), 14);
+    EXPECT_EQ(round_even(-0.5_ext), 0);
+    EXPECT_EQ(round_even(-1.5_ext), -2);
+    EXPECT_EQ(round_even(13.4999999999999995_ext), 13);
 }
 
 TEST(Round, ValuesWithoutAnIntegerAreInvalidOperations)
 {
-    EXPECT_THROW(round_even(std::numeric_limits<long double>::infinity()), invalid_float_operation);
     EXPECT_THROW(
-        round_even(std::numeric_limits<long double>::quiet_NaN()), invalid_float_operation);
-    EXPECT_THROW(round_even(1e19L), invalid_float_operation);
+        round_even(extended(std::numeric_limits<double>::infinity())), invalid_float_operation);
+    EXPECT_THROW(
+        round_even(extended(std::numeric_limits<double>::quiet_NaN())), invalid_float_operation);
+    EXPECT_THROW(round_even(1e19_ext), invalid_float_operation);
 }
 
 TEST(Trunc, CutsTowardZero)
 {
-    EXPECT_EQ(trunc_toward_zero(1.5L), 1);
-    EXPECT_EQ(trunc_toward_zero(0.5L), 0);
-    EXPECT_EQ(trunc_toward_zero(-0.5L), 0);
-    EXPECT_EQ(trunc_toward_zero(-1.5L), -1);
+    EXPECT_EQ(trunc_toward_zero(1.5_ext), 1);
+    EXPECT_EQ(trunc_toward_zero(0.5_ext), 0);
+    EXPECT_EQ(trunc_toward_zero(-0.5_ext), 0);
+    EXPECT_EQ(trunc_toward_zero(-1.5_ext), -1);
 }
 
 TEST(CalcAps, FollowsTheStatusLadder)

@@ -53,7 +53,7 @@ TEST(All, RowsFollowTheNestingOrderWithTheirOwnSheets)
             }
         }
     }
-    EXPECT_EQ(std::ranges::count(text, '\n'), 1 + 28 * 3 * 7 * 756);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 28 * 3 * 7 * 756);
     EXPECT_TRUE(text == expected); // EXPECT_EQ would print 30 MB on failure
 }
 
@@ -86,7 +86,7 @@ TEST(All, WholeDomainHas12891312RowsAndReportsProgressPerStatusAndHeight)
     std::size_t reports = 0;
     write_all(
         [&lines](std::string_view chunk) {
-            lines += static_cast<std::size_t>(std::ranges::count(chunk, '\n'));
+            lines += static_cast<std::size_t>(std::count(chunk.begin(), chunk.end(), '\n'));
         },
         [&](std::size_t done, std::size_t total) {
             EXPECT_EQ(done, last_done + 1);

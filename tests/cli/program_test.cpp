@@ -24,15 +24,16 @@ std::string read_file(const std::string& path)
     return text.str();
 }
 
-// Runs a shell line in which $CLI is the tool, $OUT and $ERR files for its streams.
+// Runs a shell line in which $CLI is the tool (started by $EMULATOR, if any), $OUT and $ERR files
+// for its streams.
 program_result run_shell(const std::string& line)
 {
     // ctest runs each test in its own process, several at once: the files are per process.
     const std::string stem = testing::TempDir() + "varnholt_cli_" + std::to_string(getpid());
     const std::string out = stem + "_out";
     const std::string err = stem + "_err";
-    const std::string command
-        = "CLI='" VARNHOLT_CLI "' OUT='" + out + "' ERR='" + err + "'; " + line;
+    const std::string command = "CLI='" VARNHOLT_CLI "' EMULATOR='" VARNHOLT_CLI_EMULATOR "' OUT='"
+        + out + "' ERR='" + err + "'; " + line;
     const int status = std::system(command.c_str());
     program_result result { WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(out),
         read_file(err) };
@@ -43,7 +44,7 @@ program_result run_shell(const std::string& line)
 
 program_result run_program(const std::string& args)
 {
-    return run_shell("\"$CLI\" " + args + " >\"$OUT\" 2>\"$ERR\"");
+    return run_shell("$EMULATOR \"$CLI\" " + args + " >\"$OUT\" 2>\"$ERR\"");
 }
 
 TEST(Program, PrintsASheetAndExitsWithZero)
@@ -74,9 +75,9 @@ TEST(Program, UnknownOptionExitsWithTwoAndLeavesStandardOutputEmpty)
 // Standard error is a file here, not a terminal, so no progress bar may appear on it.
 TEST(Program, AllThroughAPipeGivesEveryRowAndNothingOnStandardError)
 {
-    const program_result r = run_shell(
-        "{ \"$CLI\" all 2>\"$ERR\"; echo \"exit $?\"; } | awk '{ before = last; last = $0 } "
-        "END { print NR - 1; print before; print last }' >\"$OUT\"");
+    const program_result r = run_shell("{ $EMULATOR \"$CLI\" all 2>\"$ERR\"; echo \"exit $?\"; } | "
+                                       "awk '{ before = last; last = $0 } "
+                                       "END { print NR - 1; print before; print last }' >\"$OUT\"");
     std::istringstream lines(r.out);
     std::string count, last_row, exit_line;
     std::getline(lines, count);

@@ -26,10 +26,10 @@ TEST(TableRows, ListEveryChoiceOnceWithOneFlasherPerBiasChnAndCnd)
 {
     const std::vector<fighter_row> rows = table_rows(15, 5, 1, 3);
     ASSERT_EQ(rows.size(), 684u);
-    const auto flashers = std::ranges::count_if(
-        rows, [](const fighter_row& r) { return r.choice.which == fighter_template::flasher; });
+    const auto flashers = std::count_if(rows.begin(), rows.end(),
+        [](const fighter_row& r) { return r.choice.which == fighter_template::flasher; });
     EXPECT_EQ(flashers, 36);
-    EXPECT_TRUE(std::ranges::all_of(rows, [](const fighter_row& r) {
+    EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), [](const fighter_row& r) {
         return r.choice.which != fighter_template::flasher || r.choice.kp == kp_level::a_lot;
     }));
     // The window's button order: CND innermost, template outermost.
@@ -44,7 +44,7 @@ TEST(TableRows, ListEveryChoiceOnceWithOneFlasherPerBiasChnAndCnd)
 TEST(TableRows, PlainSluggerHasTheWindowsFigures)
 {
     const std::vector<fighter_row> rows = table_rows(15, 5, 1, 3);
-    const auto plain = std::ranges::find_if(rows, [](const fighter_row& r) {
+    const auto plain = std::find_if(rows.begin(), rows.end(), [](const fighter_row& r) {
         return r.choice.which == fighter_template::slugger && r.choice.bias == stat_bias::none
             && r.choice.kp == kp_level::none && r.choice.chn == level::average
             && r.choice.cnd == level::average;
@@ -61,7 +61,7 @@ TEST(TableSort, RatingsGoHighestFirstAndTiesKeepTheListOrder)
     std::vector<fighter_row> rows = listed;
     sort_rows(rows, sort_field::stun);
     auto position = [&](const fighter_row& r) {
-        return std::ranges::find_if(listed, [&](const fighter_row& l) {
+        return std::find_if(listed.begin(), listed.end(), [&](const fighter_row& l) {
             return l.choice.which == r.choice.which && l.choice.bias == r.choice.bias
                 && l.choice.kp == r.choice.kp && l.choice.chn == r.choice.chn
                 && l.choice.cnd == r.choice.cnd;
@@ -80,10 +80,14 @@ TEST(TableSort, StatsAndWeightGoLowestFirst)
     std::vector<fighter_row> rows = table_rows(20, 8, 0, 6);
     sort_rows(rows, sort_field::weight);
     EXPECT_TRUE(
-        std::ranges::is_sorted(rows, {}, [](const fighter_row& r) { return r.sheet.weight; }));
+        std::is_sorted(rows.begin(), rows.end(), [](const fighter_row& a, const fighter_row& b) {
+            return a.sheet.weight < b.sheet.weight;
+        }));
     sort_rows(rows, sort_field::agl);
     EXPECT_TRUE(
-        std::ranges::is_sorted(rows, {}, [](const fighter_row& r) { return r.sheet.stats.agl; }));
+        std::is_sorted(rows.begin(), rows.end(), [](const fighter_row& a, const fighter_row& b) {
+            return a.sheet.stats.agl < b.sheet.stats.agl;
+        }));
 }
 
 TEST(TableOutput, TopScoringFightersAsCsv)
