@@ -19,10 +19,8 @@ async function readyTimes(launched) {
   const times = [];
   for (let i = 0; i < loads + 2; ++i) {
     const page = await openPage(launched);
-    const ready = await page.tab.evaluate(() => ({
-      ready: performance.getEntriesByName('varnholt-ready')[0].startTime,
-      parsed: performance.getEntriesByType('navigation')[0].domInteractive,
-    }));
+    const ready = await page.tab.evaluate(
+      () => performance.getEntriesByName('varnholt-ready')[0].startTime);
     if (i >= 2) { // the first loads warm the browser's caches
       times.push(ready);
     }
@@ -60,10 +58,12 @@ async function keyTimes(launched, template) {
 
 const launched = await launchBrowser();
 try {
+  // The browser preloads pages of its own (the address bar's pop-up) for a few seconds after it
+  // starts; they would share the cores with the first loads.
+  await new Promise((resolve) => setTimeout(resolve, 5000));
   console.log(`page: ${pageUrl}`);
   const ready = await readyTimes(launched);
-  console.log(`navigation to ready:      ${summary(ready.map((r) => r.ready))}`);
-  console.log(`  of which HTML parsed:   ${summary(ready.map((r) => r.parsed))}`);
+  console.log(`navigation to ready:      ${summary(ready)}`);
   for (const template of ['slugger', 'flasher']) {
     const { written, frame } = await keyTimes(launched, template);
     console.log(`key in Status, ${template}: to outputs written ${summary(written)}`);
