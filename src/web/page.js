@@ -39,6 +39,20 @@ function varnholtStart() {
     }
   });
 
+  // The arrow keys move through a group's buttons, checking each, as in the window.
+  form.addEventListener("keydown", function (event) {
+    var step = { ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1 }[event.key];
+    if (!step || event.target.type !== "radio" || event.altKey || event.ctrlKey || event.metaKey) {
+      return;
+    }
+    var group = event.target.closest("fieldset").querySelectorAll("input[type=radio]");
+    var at = Array.prototype.indexOf.call(group, event.target);
+    var next = group[(at + step + group.length) % group.length];
+    event.preventDefault();
+    next.focus();
+    next.click();
+  });
+
   document.documentElement.setAttribute("data-ready", "");
   performance.mark("varnholt-ready");
 }

@@ -54,6 +54,27 @@ test('checked buttons become tab stops and the buttons they uncheck stop being o
   await page.close();
 });
 
+test('the arrow keys move through a group, checking each button, round again', async () => {
+  const page = await openPage(browser);
+  await page.tab.click('#txtaps');
+  for (let i = 0; i < 11; ++i) {
+    await page.tab.keyboard.press('Tab');
+  }
+  assert.equal((await page.focused()).id, 'bias4');
+  await page.tab.keyboard.press('ArrowDown');
+  assert.equal((await page.focused()).id, 'bias1');
+  await page.tab.keyboard.press('ArrowDown');
+  assert.equal((await page.focused()).id, 'bias2');
+  await page.tab.keyboard.press('ArrowUp');
+  await page.tab.keyboard.press('ArrowUp');
+  await page.tab.keyboard.press('ArrowUp');
+  assert.equal((await page.focused()).id, 'bias3');
+  const shown = await page.shown();
+  assert.deepEqual(shown.checked, ['bias3', 'kp1', 'chn2', 'cnd2']);
+  assert.equal(shown.memo, 'Please select a fighter type!', 'each check recalculated');
+  await page.close();
+});
+
 test('Space checks the focused button, which recalculates', async () => {
   const page = await openPage(browser);
   for (let i = 0; i < 4; ++i) {
