@@ -1,0 +1,74 @@
+// The page in headless Chromium: navigation from disk to the page ready for input, and a key
+// press in Status to every output written. Measured inside the page, so the driver's own delays
+// do not count. Run as docs/performance.md shows; needs scripts/build-web and tests/web's modules.
+import { closeBrowser, launchBrowser, openPage, pageUrl } from '../tests/web/browser/page.mjs';
+
+const args = Object.fromEntries(process.argv.slice(2).map((a) => a.replace(/^--/, '').split('=')));
+const loads = Number(args.loads ?? 30);
+const keys = Number(args.keys ?? 300);
+
+function summary(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+  const f = (v) => v.toFixed(3);
+  return `median ${f(at(0.5))} ms, p90 ${f(at(0.9))} ms, min ${f(sorted[0])} ms, max ${f(sorted.at(-1))} ms (n=${sorted.length})`;
+}
+
+// From the start of navigation to the end of start-up (the focus in Status), each in a fresh tab.
+async function readyTimes(launched) {
+  const times = [];
+  for (let i = 0; i < loads + 2; ++i) {
+    const page = await openPage(launched);
+    const ready = await page.tab.evaluate(
+      () => performance.getEntriesByName('varnholt-ready')[0].startTime);
+    if (i >= 2) { // the first loads warm the browser's caches
+      times.push(ready);
+    }
+    await page.close();
+  }
+  return times;
+}
+
+// Each key, '5' or Backspace in turn on "15", recalculates with a valid Status. The time runs from
+// the keydown event to the end of the input event's handlers, where every output has been
+// written; and on to the next frame, when the browser can paint them.
+async function keyTimes(launched, template) {
+  const page = await openPage(launched);
+  await page.click(template);
+  await page.typeHeight('5');
+  await page.typeStatus('15');
+  await page.tab.evaluate(() => {
+    window.keyTimes = [];
+    document.addEventListener('keydown', () => {
+      window.keyStart = performance.now();
+    }, true);
+    document.addEventListener('input', () => {
+      const written = performance.now();
+      const start = window.keyStart;
+      requestAnimationFrame(() => window.keyTimes.push([written - start, performance.now() - start]));
+    });
+  });
+  for (let i = 0; i < keys + 20; ++i) {
+    await page.tab.keyboard.press(i % 2 === 0 ? 'Backspace' : '5');
+  }
+  const times = await page.tab.evaluate(() => window.keyTimes.slice(20));
+  await page.close();
+  return { written: times.map((t) => t[0]), frame: times.map((t) => t[1]) };
+}
+
+const launched = await launchBrowser();
+try {
+  // The browser preloads pages of its own (the address bar's pop-up) for a few seconds after it
+  // starts; they would share the cores with the first loads.
+  await new Promise((resolve) => setTimeout(resolve, 5000));
+  console.log(`page: ${pageUrl}`);
+  const ready = await readyTimes(launched);
+  console.log(`navigation to ready:      ${summary(ready)}`);
+  for (const template of ['slugger', 'flasher']) {
+    const { written, frame } = await keyTimes(launched, template);
+    console.log(`key in Status, ${template}: to outputs written ${summary(written)}`);
+    console.log(`  to the next frame:      ${summary(frame)}`);
+  }
+} finally {
+  await closeBrowser(launched);
+}

@@ -1,0 +1,53 @@
+#include "announcement.h"
+
+#include "form_layout.h"
+#include "page_markup.h"
+
+namespace varnholt::web {
+namespace {
+
+// The output boxes in form_controls' order.
+constexpr std::array<std::string_view, 7> output_names { "txtstr", "txtkp", "txtspd", "txtagl",
+    "txtchn", "txtcnd", "txtwgt" };
+
+template <typename Enum> std::size_t at(Enum which)
+{
+    return static_cast<std::size_t>(which);
+}
+
+} // namespace
+
+void results_announcement::output(output_box which, std::string_view text)
+{
+    outputs_[at(which)] = text;
+}
+
+void results_announcement::rating(rating_label which, std::string_view caption)
+{
+    ratings_[at(which)] = caption;
+}
+
+void results_announcement::memo(std::string_view text)
+{
+    memo_ = text;
+}
+
+std::string results_announcement::text() const
+{
+    if (!completed_) {
+        return memo_;
+    }
+    std::string spoken;
+    for (std::size_t i = 0; i < outputs_.size(); ++i) {
+        spoken += i == 0 ? "" : ", ";
+        spoken += layout_of(label_of(output_names[i])).caption;
+        spoken += ' ' + outputs_[i];
+    }
+    spoken += '.';
+    for (const std::string& caption : ratings_) {
+        spoken += ' ' + caption + '.';
+    }
+    return spoken;
+}
+
+} // namespace varnholt::web

@@ -1,0 +1,162 @@
+#include "dom_form.h"
+
+#include "chk_select.h"
+#include "dom.h"
+#include "entry_checks.h"
+#include "form_layout.h"
+#include "page_markup.h"
+
+#include <array>
+
+namespace varnholt::web {
+namespace {
+
+template <typename Enum> std::size_t at(Enum which)
+{
+    return static_cast<std::size_t>(which);
+}
+
+// Names in the order of form_controls' enumerations.
+constexpr std::array<std::string_view, 20> radio_names { "slugger", "clincher", "ropist", "dancer",
+    "sissy", "flasher", "balanced", "bias1", "bias2", "bias3", "bias4", "kp1", "kp2", "kp3", "chn1",
+    "chn2", "chn3", "cnd1", "cnd2", "cnd3" };
+constexpr std::array<std::string_view, 7> output_names { "txtstr", "txtkp", "txtspd", "txtagl",
+    "txtchn", "txtcnd", "txtwgt" };
+constexpr std::array<std::string_view, 3> rating_names { "lbleff", "lblper", "lblscore" };
+constexpr std::array<std::string_view, 2> entry_names { "txtaps", "txtheight" };
+constexpr std::array<std::string_view, 2> list_names { "cmbcuts", "cmbbuild" };
+
+template <std::size_t n> std::array<int, n> places_of(const std::array<std::string_view, n>& names)
+{
+    std::array<int, n> places {};
+    for (std::size_t i = 0; i < n; ++i) {
+        places[i] = index_of(names[i]);
+    }
+    return places;
+}
+
+// Where the controls stand in the layout table, looked up once: every keystroke reaches them.
+struct control_places {
+    std::array<int, 20> radios = places_of(radio_names);
+    std::array<int, 7> outputs = places_of(output_names);
+    std::array<int, 3> ratings = places_of(rating_names);
+    std::array<int, 2> entries = places_of(entry_names);
+    std::array<int, 2> lists = places_of(list_names);
+    int memo = index_of("Memo1");
+};
+
+const control_places& places()
+{
+    static const control_places found;
+    return found;
+}
+
+int radio_index(radio which)
+{
+    return places().radios[at(which)];
+}
+
+// A checked button is a tab stop; an unchecked one only if its stored flag says so, unless a
+// click has just unchecked it.
+void set_tab_stop(const control_layout& button, bool stop)
+{
+    dom::set_tab_index(index_of(button.name), stop ? chain_position(button.name) : -1);
+}
+
+// The place of the checked button among its group's buttons, top to bottom.
+int checked_in_group(radio first, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (dom::is_checked(radio_index(static_cast<radio>(static_cast<int>(first) + i)))) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+int index_of(std::string_view control)
+{
+    return static_cast<int>(&layout_of(control) - form_layout().data());
+}
+
+void check_radio_button(std::string_view button)
+{
+    const control_layout& clicked = layout_of(button);
+    for (const control_layout& other : form_layout()) {
+        if (other.kind == control_kind::radio && other.parent == clicked.parent
+            && other.name != clicked.name && dom::is_checked(index_of(other.name))) {
+            dom::set_checked(index_of(other.name), false);
+            set_tab_stop(other, false);
+        }
+    }
+    dom::set_checked(index_of(button), true);
+    set_tab_stop(clicked, true);
+}
+
+std::u16string dom_form::text(entry_box which) const
+{
+    return dom::value(places().entries[at(which)]);
+}
+
+int dom_form::item_index(drop_down which) const
+{
+    return dom::selected_index(places().lists[at(which)]);
+}
+
+bool dom_form::is_checked(radio which) const
+{
+    return dom::is_checked(radio_index(which));
+}
+
+void dom_form::write(output_box which, const std::string& text)
+{
+    dom::write(places().outputs[at(which)], text);
+    announcement_.output(which, text);
+}
+
+void dom_form::write(rating_label which, const std::string& caption)
+{
+    dom::write(places().ratings[at(which)], caption);
+    announcement_.rating(which, caption);
+}
+
+void dom_form::write_memo(std::string_view text)
+{
+    dom::write(places().memo, text);
+    announcement_.memo(text);
+}
+
+void dom_form::check_kp3()
+{
+    if (is_checked(radio::kp3)) {
+        return;
+    }
+    check_radio_button("kp3");
+    // Its click event, raised inside this call: a whole recalculation, nested.
+    chk_select(*this);
+}
+
+void dom_form::pass_completed()
+{
+    completed_ = true;
+    announcement_.pass_completed();
+}
+
+shared_inputs dom_form::inputs() const
+{
+    shared_inputs in;
+    in.status = utf8(text(entry_box::txtaps));
+    in.height = utf8(text(entry_box::txtheight));
+    in.cut_index = item_index(drop_down::cmbcuts);
+    in.build_index = item_index(drop_down::cmbbuild);
+    in.choice.which = static_cast<fighter_template>(checked_in_group(radio::slugger, 7));
+    in.choice.bias = static_cast<stat_bias>(checked_in_group(radio::bias1, 4));
+    in.choice.kp = static_cast<kp_level>(checked_in_group(radio::kp1, 3));
+    in.choice.chn = static_cast<level>(checked_in_group(radio::chn1, 3));
+    in.choice.cnd = static_cast<level>(checked_in_group(radio::cnd1, 3));
+    return in;
+}
+
+} // namespace varnholt::web

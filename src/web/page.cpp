@@ -1,0 +1,101 @@
+#include "page.h"
+
+#include "application.h"
+#include "chk_select.h"
+#include "dom.h"
+#include "dom_form.h"
+#include "form_layout.h"
+#include "page_markup.h"
+#include "share_link.h"
+
+#include <exception>
+#include <stdexcept>
+
+namespace varnholt::web {
+namespace {
+
+void FormCreate()
+{
+    // Selecting by program raises no change event: nothing is calculated at start.
+    dom::select(index_of("cmbcuts"), first_cut_item);
+    dom::select(index_of("cmbbuild"), first_build_item);
+}
+
+// One recalculation as an input event runs it. An error that leaves it goes to the error box, as
+// the application shell would show it; what was written before stays.
+void recalculate()
+{
+    dom_form form;
+    try {
+        chk_select(form);
+    } catch (const std::exception& error) {
+        dom::show_error(with_full_stop(error.what()));
+        return;
+    }
+    const std::string spoken = form.announcement().text();
+    if (!spoken.empty()) {
+        dom::announce(spoken);
+    }
+    if (form.completed()) {
+        dom::replace_fragment(to_fragment(form.inputs()));
+    }
+}
+
+// Fills the inputs as the user would have, group by group.
+void enter(const shared_inputs& in)
+{
+    dom::write(index_of("txtaps"), in.status);
+    dom::write(index_of("txtheight"), in.height);
+    dom::select(index_of("cmbcuts"), in.cut_index);
+    dom::select(index_of("cmbbuild"), in.build_index);
+    const auto button = [](std::string_view group, int place) {
+        int seen = 0;
+        for (const control_layout& c : form_layout()) {
+            if (c.parent == group && c.kind == control_kind::radio && seen++ == place) {
+                check_radio_button(c.name);
+            }
+        }
+    };
+    button("gbtemp", static_cast<int>(in.choice.which));
+    button("gbbias", static_cast<int>(in.choice.bias));
+    button("gbkp", static_cast<int>(in.choice.kp));
+    button("gbchn", static_cast<int>(in.choice.chn));
+    button("gbcnd", static_cast<int>(in.choice.cnd));
+}
+
+} // namespace
+
+void start(std::string_view fragment)
+{
+    dom::insert_page(application_title, page_style(), page_markup());
+    const auto layout = form_layout();
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        dom::bind(static_cast<int>(i), layout[i].name);
+    }
+    FormCreate();
+    if (const std::optional<shared_inputs> shared = from_fragment(fragment)) {
+        enter(*shared);
+        recalculate();
+    }
+    dom::focus_selected(index_of("txtaps"));
+}
+
+void input_event(std::string_view control)
+{
+    const control_layout* raised = nullptr;
+    try {
+        raised = &layout_of(control);
+    } catch (const std::invalid_argument&) {
+        return; // not one of the window's controls
+    }
+    if (raised->event == raises::nothing) {
+        return;
+    }
+    if (raised->kind == control_kind::radio) {
+        // The browser has checked it; the rest of its group and the tab stops follow here.
+        check_radio_button(raised->name);
+    }
+    recalculate();
+}
+
+} // namespace varnholt::web

@@ -1,0 +1,18 @@
+#pragma once
+
+// The page's life: start-up, and one recalculation per input event, with the error box in the
+// application shell's place.
+
+#include <string_view>
+
+namespace varnholt::web {
+
+// Builds the page from the layout table, runs FormCreate, shows the fighter of a valid address
+// fragment as if it had been entered, and puts the focus in Status with its text selected.
+void start(std::string_view fragment);
+
+// The change or click event of an input control, named by its id: a radio button has just been
+// checked by the user.
+void input_event(std::string_view control);
+
+} // namespace varnholt::web

@@ -1,0 +1,278 @@
+#include "page_markup.h"
+
+#include "application.h"
+#include "form_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace varnholt::web {
+namespace {
+
+// Each fixed label stands just left of the box it names (Description above the memo).
+constexpr std::array<std::pair<std::string_view, std::string_view>, 12> box_labels { {
+    { "txtstr", "Label9" },
+    { "txtkp", "Label10" },
+    { "txtspd", "Label11" },
+    { "txtagl", "Label12" },
+    { "txtchn", "Label13" },
+    { "txtcnd", "Label14" },
+    { "txtheight", "Label6" },
+    { "cmbcuts", "Label5" },
+    { "cmbbuild", "Label8" },
+    { "txtaps", "Label7" },
+    { "txtwgt", "Label16" },
+    { "Memo1", "Label15" },
+} };
+
+std::string escaped(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string px(int value)
+{
+    return std::to_string(value) + "px";
+}
+
+std::string css_colour(rgb c)
+{
+    return "rgb(" + std::to_string(c.red) + ',' + std::to_string(c.green) + ','
+        + std::to_string(c.blue) + ')';
+}
+
+std::string attribute(std::string_view name, std::string_view value)
+{
+    return ' ' + std::string(name) + "=\"" + escaped(value) + '"';
+}
+
+// Where a control stands within its parent; labels size themselves to their caption.
+std::string placement(const control_layout& c)
+{
+    std::string style = "left:" + px(c.left) + ";top:" + px(c.top) + ";height:" + px(c.height);
+    if (c.kind != control_kind::label) {
+        style += ";width:" + px(c.width);
+    }
+    return attribute("style", style);
+}
+
+// Entries, lists and radio buttons that are tab stops take their place in the chain; the rest
+// are reached by pointer only.
+std::string tab_index(const control_layout& c)
+{
+    const bool stop = c.tab_stop || c.checked;
+    return attribute("tabindex", std::to_string(stop ? chain_position(c.name) : -1));
+}
+
+// The DOM event that stands for the window's change or click event.
+std::string raises_attribute(const control_layout& c)
+{
+    switch (c.event) {
+    case raises::change:
+        return attribute("data-raises", c.kind == control_kind::entry ? "input" : "change");
+    case raises::click:
+        return attribute("data-raises", "change");
+    case raises::nothing:
+        break;
+    }
+    return {};
+}
+
+std::string list_items(std::string_view name)
+{
+    std::string options;
+    const auto add = [&options](const auto& items) {
+        for (const std::string_view item : items) {
+            options += "<option>" + escaped(item) + "</option>";
+        }
+    };
+    if (name == "cmbcuts") {
+        add(cut_items);
+    } else {
+        add(build_items);
+    }
+    return options;
+}
+
+std::string stored_memo_text()
+{
+    std::string text;
+    for (const std::string_view line : stored_memo_lines) {
+        text += text.empty() ? "" : "\n";
+        text += line;
+    }
+    return text;
+}
+
+std::string label_markup(const control_layout& c)
+{
+    if (c.name == "Label22") {
+        return "<div id=\"Label22\" class=\"at label heading\" role=\"heading\" aria-level=\"1\""
+            + placement(c) + '>' + escaped(c.caption) + "</div>";
+    }
+    if (c.name == "Label19") {
+        // Drawn beneath "A little" and "A lot", which hide it: nothing to read out.
+        return "<div id=\"Label19\" class=\"at label bold\" aria-hidden=\"true\"" + placement(c)
+            + '>' + escaped(c.caption) + "</div>";
+    }
+    const auto named = std::find_if(box_labels.begin(), box_labels.end(),
+        [&c](const auto& pair) { return pair.second == c.name; });
+    if (named != box_labels.end()) {
+        return "<label" + attribute("id", c.name) + attribute("for", named->first)
+            + " class=\"at label\"" + placement(c) + '>' + escaped(c.caption) + "</label>";
+    }
+    return "<div" + attribute("id", c.name) + " class=\"at label\"" + placement(c) + '>'
+        + escaped(c.caption) + "</div>";
+}
+
+std::string control_markup(const control_layout& c)
+{
+    const std::string id = attribute("id", c.name);
+    switch (c.kind) {
+    case control_kind::label:
+        return label_markup(c);
+    case control_kind::entry:
+        return "<input" + id + " class=\"at entry\" type=\"text\" autocomplete=\"off\""
+            + " spellcheck=\"false\"" + attribute("maxlength", std::to_string(c.max_length))
+            + attribute("value", c.caption) + tab_index(c) + raises_attribute(c) + placement(c)
+            + '>';
+    case control_kind::output:
+        // The typing limit never applies: nothing can be typed, and a weight has three digits.
+        return "<input" + id + " class=\"at entry\" type=\"text\" readonly tabindex=\"-1\""
+            + placement(c) + '>';
+    case control_kind::drop_down:
+        return "<select" + id + " class=\"at entry\"" + tab_index(c) + raises_attribute(c)
+            + placement(c) + '>' + list_items(c.name) + "</select>";
+    case control_kind::memo:
+        return "<textarea" + id + " class=\"at entry memo\" readonly tabindex=\"-1\"" + placement(c)
+            + '>' + escaped(stored_memo_text()) + "</textarea>";
+    case control_kind::group:
+        return "<fieldset" + id + " class=\"at group\"" + placement(c) + "><legend>"
+            + escaped(c.caption) + "</legend>";
+    case control_kind::radio:
+        return "<label class=\"at radio\"" + placement(c) + "><input" + id + " type=\"radio\""
+            + (c.checked ? " checked" : "") + tab_index(c) + raises_attribute(c) + '>'
+            + escaped(c.caption) + "</label>";
+    }
+    return {};
+}
+
+std::string error_box_markup()
+{
+    return "<dialog id=\"errorbox\" role=\"alertdialog\""
+        + attribute("aria-labelledby", error_title_id)
+        + attribute("aria-describedby", error_message_id) + "><form method=\"dialog\"><div"
+        + attribute("id", error_title_id) + " class=\"titlebar\">" + escaped(application_title)
+        + "</div><div class=\"message\"><span class=\"error-icon\" aria-hidden=\"true\"></span><p"
+        + attribute("id", error_message_id) + "></p></div><button>" + escaped(ok_caption)
+        + "</button></form></dialog>";
+}
+
+} // namespace
+
+std::string_view label_of(std::string_view control)
+{
+    for (const auto& [box, label] : box_labels) {
+        if (box == control) {
+            return label;
+        }
+    }
+    return {};
+}
+
+int chain_position(std::string_view control)
+{
+    const auto chain = tab_chain();
+    const auto found = std::find(chain.begin(), chain.end(), control);
+    return found == chain.end() ? -1 : static_cast<int>(found - chain.begin()) + 1;
+}
+
+std::string page_markup()
+{
+    std::string html = "<main><div id=\"Form1\" class=\"form\">";
+    std::string_view open_group;
+    for (const control_layout& c : form_layout()) {
+        if (!open_group.empty() && c.parent != open_group) {
+            html += "</fieldset>";
+            open_group = {};
+        }
+        html += control_markup(c);
+        if (c.kind == control_kind::group) {
+            open_group = c.name;
+        }
+    }
+    if (!open_group.empty()) {
+        html += "</fieldset>";
+    }
+    html += "</div></main>" + error_box_markup();
+    html += "<div" + attribute("id", announcer_id)
+        + " class=\"unseen\" aria-live=\"polite\" aria-atomic=\"true\"></div>";
+    return html;
+}
+
+std::string page_style()
+{
+    // Where the design font is missing: its successor, then the free face the window falls back to.
+    std::string fonts(1, '"');
+    fonts.append(font_family)
+        .append(R"(","Microsoft Sans Serif","Liberation Sans",Arial,sans-serif)");
+    const std::string window = css_colour(window_colour);
+    std::string css;
+    css += "html,body{margin:0;background:" + window + "}";
+    css += ".form{position:relative;margin:0 auto;overflow:hidden;width:" + px(client_width)
+        + ";height:" + px(client_height) + ";background:" + window
+        + ";color:" + css_colour(caption_colour) + ";font:" + px(font_pixels) + ' ' + fonts + "}";
+    css += ".form *{box-sizing:border-box}";
+    css += ".at{position:absolute;margin:0}";
+    css += ".label{white-space:nowrap;line-height:" + px(font_pixels + 2) + "}";
+    css += ".heading{font-size:" + px(heading_font_pixels) + ";line-height:"
+        + px(heading_font_pixels + 3) + ";font-weight:bold;text-decoration:underline}";
+    css += ".bold{font-weight:bold}";
+    css += ".entry{font:" + px(font_pixels) + ' ' + fonts
+        + ";color:" + css_colour(entry_text_colour)
+        + ";background:#fff;border:1px solid #7a7a7a;border-radius:0;padding:0 2px}";
+    css += ".memo{color:" + css_colour(memo_text_colour)
+        + ";padding:2px;resize:none;overflow-x:hidden;overflow-y:scroll;white-space:pre-wrap}";
+    css += ".group{padding:0;border:0;min-width:0}";
+    css += ".group::before{content:\"\";position:absolute;inset:6px 0 0 0;"
+           "border:1px solid rgba(255,255,255,.45)}";
+    css += ".group>legend{position:absolute;left:8px;top:0;padding:0 2px;line-height:"
+        + px(font_pixels + 2) + ";background:" + window + "}";
+    css += ".radio{display:flex;align-items:center;white-space:nowrap;background:" + window + "}";
+    css += ".radio>input{margin:0 4px 0 0;width:13px;height:13px;flex:none}";
+    css += ".unseen{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%)}";
+    css += "#errorbox{padding:0;border:1px solid #444;max-width:calc(100vw - 16px);font:"
+        + px(font_pixels + 1) + ' ' + fonts + "}";
+    css += "#errorbox::backdrop{background:rgba(0,0,0,.25)}";
+    css += ".titlebar{padding:4px 8px;background:#0a246a;color:#fff;font-weight:bold}";
+    css += ".message{display:flex;align-items:center;gap:12px;padding:12px 16px}";
+    css += ".message p{margin:0}";
+    css += ".error-icon{flex:none;width:32px;height:32px;border-radius:50%;background:#d00}";
+    css += ".error-icon::before{content:\"\\00d7\";display:block;color:#fff;font:bold 28px/32px "
+           "Arial,sans-serif;text-align:center}";
+    css += "#errorbox button{display:block;margin:0 auto 12px;min-width:75px}";
+    return css;
+}
+
+} // namespace varnholt::web

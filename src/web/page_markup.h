@@ -1,0 +1,33 @@
+#pragma once
+
+// The window as a web page: the markup of its 54 controls, the error box and the live region,
+// and the style sheet of their fonts and colours, all drawn from the one layout table. The page's
+// script only inserts them; it writes no caption, text or figure of its own.
+
+#include <string>
+#include <string_view>
+
+namespace varnholt::web {
+
+// The id of the error box's message, of its title and of the region that announces results.
+inline constexpr std::string_view error_message_id = "errorbox-message";
+inline constexpr std::string_view error_title_id = "errorbox-title";
+inline constexpr std::string_view announcer_id = "announcer";
+
+// The error box's one button.
+inline constexpr std::string_view ok_caption = "OK";
+
+// The fixed label that names a box for screen readers (each stands just left of or above its
+// box); empty for a control that no label names.
+std::string_view label_of(std::string_view control);
+
+// The tab index of a control in the window's tab chain (1 for txtaps), whatever its flags.
+int chain_position(std::string_view control);
+
+// The HTML of the window's controls at their stored settings, the error box and the live region.
+std::string page_markup();
+
+// The style sheet of the controls' fonts, colours and frames.
+std::string page_style();
+
+} // namespace varnholt::web

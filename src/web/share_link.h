@@ -1,0 +1,33 @@
+#pragma once
+
+// A fighter shared by link: the page's inputs in its address fragment, spelled as varnholt-cli
+// spells them, e.g. "status=15&height=5&cut=normal&build=normal&template=slugger&bias=none&
+// kp=none&chn=average&cnd=average".
+
+#include "fighter.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace varnholt::web {
+
+// The inputs as the controls hold them: the two entries' texts as typed, the lists' indexes and
+// the checked buttons.
+struct shared_inputs {
+    std::string status;
+    std::string height;
+    int cut_index = 0;
+    int build_index = 3;
+    fighter_choice choice;
+
+    friend bool operator==(const shared_inputs&, const shared_inputs&) = default;
+};
+
+std::string to_fragment(const shared_inputs& inputs);
+
+// The inputs of a fragment (without its "#") that names all nine exactly once, with entries the
+// user could have typed and the window admits; nothing for any other text.
+std::optional<shared_inputs> from_fragment(std::string_view fragment);
+
+} // namespace varnholt::web

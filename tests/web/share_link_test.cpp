@@ -1,0 +1,100 @@
+// A fighter in the page's address: written after each complete recalculation, read at start-up,
+// and anything else ignored.
+
+#include "share_link.h"
+
+#include <gtest/gtest.h>
+
+using namespace varnholt;
+using namespace varnholt::web;
+
+namespace {
+
+const std::string slugger_15_5
+    = "status=15&height=5&cut=normal&build=normal&template=slugger&bias=none&kp=none&chn=average"
+      "&cnd=average";
+
+} // namespace
+
+TEST(ShareLink, WritesEveryInputAndReadsItBack)
+{
+    const shared_inputs balanced { "007", "-2", 2, 6,
+        { fighter_template::balanced, stat_bias::spd, kp_level::a_little, level::high,
+            level::low } };
+    const std::string fragment = to_fragment(balanced);
+    EXPECT_EQ(fragment,
+        "status=007&height=-2&cut=high&build=very-heavy&template=balanced&bias=spd&kp=little"
+        "&chn=high&cnd=low");
+    EXPECT_EQ(from_fragment(fragment), balanced);
+
+    const shared_inputs slugger { "15", "5", 1, 3, {} };
+    EXPECT_EQ(from_fragment(slugger_15_5), slugger);
+}
+
+TEST(ShareLink, ReadsThePairsInAnyOrder)
+{
+    const auto in = from_fragment("cnd=high&chn=low&kp=lot&bias=agl&template=flasher&build=light"
+                                  "&cut=low&height=25&status=-0");
+    ASSERT_TRUE(in);
+    EXPECT_EQ(in->status, "-0");
+    EXPECT_EQ(in->height, "25");
+    EXPECT_EQ(in->build_index, 1);
+    EXPECT_EQ(in->choice,
+        (fighter_choice {
+            fighter_template::flasher, stat_bias::agl, kp_level::a_lot, level::low, level::high }));
+}
+
+class IgnoredFragment : public testing::TestWithParam<std::string> { };
+
+TEST_P(IgnoredFragment, GivesNoInputs)
+{
+    EXPECT_FALSE(from_fragment(GetParam())) << GetParam();
+}
+
+namespace {
+
+std::string with(std::string_view key, std::string_view value)
+{
+    std::string fragment = slugger_15_5;
+    const std::size_t start = fragment.find(std::string(key) + '=') + key.size() + 1;
+    const std::size_t end = fragment.find('&', start);
+    return fragment.replace(start, end == std::string::npos ? end : end - start, value);
+}
+
+} // namespace
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Malformed, IgnoredFragment, testing::Values(
+    "",
+    "status=15",
+    slugger_15_5 + "&",
+    slugger_15_5 + "&status=15",
+    slugger_15_5.substr(0, slugger_15_5.size() - 12) + "&chn=average",
+    "status=15&height=5&cut=normal&build=normal&template=slugger&bias=none&kp=none&chn=average&cnd",
+    "status=15&height=5&cut=normal&build=normal&template=slugger&bias=none&kp=none&chn=average&cnd=average&x=1",
+    "Status=15&height=5&cut=normal&build=normal&template=slugger&bias=none&kp=none&chn=average&cnd=average",
+    with("template", "Slugger"),
+    with("build", "very light"),
+    with("kp", "a-lot")));
+
+INSTANTIATE_TEST_SUITE_P(EntriesTheWindowRefuses, IgnoredFragment, testing::Values(
+    with("status", "-1"),
+    with("status", "1000"),
+    with("status", "5."),
+    with("status", ""),
+    with("status", "+5"),
+    with("status", "%201"),
+    with("height", "26"),
+    with("height", "-3"),
+    with("height", "007"),
+    with("height", "-")));
+
+INSTANTIATE_TEST_SUITE_P(Hostile, IgnoredFragment, testing::Values(
+    with("status", "<script>alert(1)</script>"),
+    with("template", "%3Cscript%3Ealert(1)%3C/script%3E"),
+    with("status", "%D9%A1%D9%A5"),                       // Arabic-Indic digits, as the address holds them
+    with("status", "\xd9\xa1\xd9\xa5"),                   // and decoded
+    with("status", std::string(100000, '1')),
+    slugger_15_5 + std::string(200, ' '),
+    std::string("status=15\0&height=5", 19)));
+// clang-format on
