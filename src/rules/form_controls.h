@@ -3,6 +3,7 @@
 // What the recalculation needs of a window, whatever toolkit draws it: the named input controls
 // to read, the outputs to write, and the one button the program checks itself.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,16 @@ enum class radio {
 enum class output_box { txtstr, txtkp, txtspd, txtagl, txtchn, txtcnd, txtwgt };
 
 enum class rating_label { lbleff, lblper, lblscore };
+
+// The controls' names in each enumeration's order, as the layout table spells them.
+inline constexpr std::array<std::string_view, 2> entry_names { "txtaps", "txtheight" };
+inline constexpr std::array<std::string_view, 2> list_names { "cmbcuts", "cmbbuild" };
+inline constexpr std::array<std::string_view, 20> radio_names { "slugger", "clincher", "ropist",
+    "dancer", "sissy", "flasher", "balanced", "bias1", "bias2", "bias3", "bias4", "kp1", "kp2",
+    "kp3", "chn1", "chn2", "chn3", "cnd1", "cnd2", "cnd3" };
+inline constexpr std::array<std::string_view, 7> output_names { "txtstr", "txtkp", "txtspd",
+    "txtagl", "txtchn", "txtcnd", "txtwgt" };
+inline constexpr std::array<std::string_view, 3> rating_names { "lbleff", "lblper", "lblscore" };
 
 // A window's controls as the recalculation reads and writes them. Writes replace the whole text
 // and raise no event; texts are UTF-8.

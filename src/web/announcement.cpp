@@ -1,14 +1,11 @@
 #include "announcement.h"
 
+#include "form_controls.h"
 #include "form_layout.h"
 #include "page_markup.h"
 
 namespace varnholt::web {
 namespace {
-
-// The output boxes in form_controls' order.
-constexpr std::array<std::string_view, 7> output_names { "txtstr", "txtkp", "txtspd", "txtagl",
-    "txtchn", "txtcnd", "txtwgt" };
 
 template <typename Enum> std::size_t at(Enum which)
 {

@@ -16,16 +16,6 @@ template <typename Enum> std::size_t at(Enum which)
     return static_cast<std::size_t>(which);
 }
 
-// Names in the order of form_controls' enumerations.
-constexpr std::array<std::string_view, 20> radio_names { "slugger", "clincher", "ropist", "dancer",
-    "sissy", "flasher", "balanced", "bias1", "bias2", "bias3", "bias4", "kp1", "kp2", "kp3", "chn1",
-    "chn2", "chn3", "cnd1", "cnd2", "cnd3" };
-constexpr std::array<std::string_view, 7> output_names { "txtstr", "txtkp", "txtspd", "txtagl",
-    "txtchn", "txtcnd", "txtwgt" };
-constexpr std::array<std::string_view, 3> rating_names { "lbleff", "lblper", "lblscore" };
-constexpr std::array<std::string_view, 2> entry_names { "txtaps", "txtheight" };
-constexpr std::array<std::string_view, 2> list_names { "cmbcuts", "cmbbuild" };
-
 template <std::size_t n> std::array<int, n> places_of(const std::array<std::string_view, n>& names)
 {
     std::array<int, n> places {};

@@ -21,16 +21,6 @@ std::array<HWND, N> controls_named(const TForm1& form, const std::array<std::str
     return controls;
 }
 
-// Each list follows its enumeration's order.
-constexpr std::array<std::string_view, 2> entry_names { "txtaps", "txtheight" };
-constexpr std::array<std::string_view, 2> list_names { "cmbcuts", "cmbbuild" };
-constexpr std::array<std::string_view, 20> radio_names { "slugger", "clincher", "ropist", "dancer",
-    "sissy", "flasher", "balanced", "bias1", "bias2", "bias3", "bias4", "kp1", "kp2", "kp3", "chn1",
-    "chn2", "chn3", "cnd1", "cnd2", "cnd3" };
-constexpr std::array<std::string_view, 7> output_names { "txtstr", "txtkp", "txtspd", "txtagl",
-    "txtchn", "txtcnd", "txtwgt" };
-constexpr std::array<std::string_view, 3> rating_names { "lbleff", "lblper", "lblscore" };
-
 } // namespace
 
 form1_binding::form1_binding(TForm1& form)
