@@ -178,7 +178,7 @@ void accessibility_test::hidden_kp_label_is_left_out()
 void accessibility_test::radio_buttons_are_placed_over_their_whole_rectangle()
 {
     window_page page;
-    for (const QString& name : radio_names()) {
+    for (const QString& name : radio_button_names()) {
         QRadioButton* button = page.radio(qPrintable(name));
         QAccessibleInterface* iface = accessible(button);
         QCOMPARE(iface->role(), QAccessible::RadioButton);

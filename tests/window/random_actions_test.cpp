@@ -90,9 +90,9 @@ QString describe(const action& a)
     case kind::paste_over_all:
         return entry + QStringLiteral(": select all, paste ") + visible(a.text);
     case kind::click:
-        return QStringLiteral("click ") + radio_names()[a.target];
+        return QStringLiteral("click ") + radio_button_names()[a.target];
     case kind::double_click:
-        return QStringLiteral("double-click ") + radio_names()[a.target];
+        return QStringLiteral("double-click ") + radio_button_names()[a.target];
     case kind::pick_cut:
         return QStringLiteral("Cut: pick ") + cuts[a.target];
     case kind::pick_build:
@@ -168,10 +168,10 @@ void perform(window_page& page, const action& a)
         paste();
         break;
     case kind::click:
-        page.click(qPrintable(radio_names()[a.target]));
+        page.click(qPrintable(radio_button_names()[a.target]));
         break;
     case kind::double_click: {
-        QRadioButton* button = page.radio(qPrintable(radio_names()[a.target]));
+        QRadioButton* button = page.radio(qPrintable(radio_button_names()[a.target]));
         // As the platform delivers a double click: a click, then the second press as a double
         // click, then its release.
         const QPoint inside(6, button->height() / 2);

@@ -13,7 +13,7 @@
 namespace varnholt {
 namespace {
 
-// The groups' first buttons in radio_names(): templates, bias, KP, CHN, CND.
+// The groups' first buttons in radio_button_names(): templates, bias, KP, CHN, CND.
 constexpr int group_start[] = { 0, 7, 11, 14, 17, 20 };
 
 int group_of(int radio)
@@ -192,9 +192,9 @@ screen window_model::expected() const
 {
     screen s = shown_;
     s.checked.clear();
-    for (int radio = 0; radio < radio_names().size(); ++radio) {
+    for (int radio = 0; radio < radio_button_names().size(); ++radio) {
         if (checked(radio)) {
-            s.checked << radio_names()[radio];
+            s.checked << radio_button_names()[radio];
         }
     }
     return s;

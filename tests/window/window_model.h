@@ -36,7 +36,7 @@ public:
     int cut_index = 0;
     int build_index = 3;
 
-    // The radio buttons, by their index in radio_names(); an unchecked group has none.
+    // The radio buttons, by their index in radio_button_names(); an unchecked group has none.
     void click(int radio); // an already checked button raises nothing
     bool checked(int radio) const;
 

@@ -5,7 +5,7 @@
 
 namespace varnholt {
 
-const QStringList& radio_names()
+const QStringList& radio_button_names()
 {
     using namespace Qt::StringLiterals;
     static const QStringList names { u"slugger"_s, u"clincher"_s, u"ropist"_s, u"dancer"_s,
@@ -91,7 +91,7 @@ screen window_page::shown() const
         form_->txtagl->text(), form_->txtchn->text(), form_->txtcnd->text(), form_->txtwgt->text(),
         form_->lbleff->text(), form_->lblper->text(), form_->lblscore->text(),
         form_->Memo1->toPlainText(), {} };
-    for (const QString& name : radio_names()) {
+    for (const QString& name : radio_button_names()) {
         if (radio(qPrintable(name))->isChecked()) {
             s.checked << name;
         }

@@ -55,6 +55,6 @@ private:
 };
 
 // The radio buttons in window order, by name.
-const QStringList& radio_names();
+const QStringList& radio_button_names();
 
 } // namespace varnholt
