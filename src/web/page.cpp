@@ -5,7 +5,6 @@
 #include "dom.h"
 #include "dom_form.h"
 #include "form_layout.h"
-#include "page_markup.h"
 #include "share_link.h"
 
 #include <exception>
