@@ -53,8 +53,9 @@ digest sweep_domain()
                         for (const auto kp : all_kp) {
                             for (const auto chn : all_levels) {
                                 for (const auto cnd : all_levels) {
-                                    const fighter_inputs in { height, cut, 3, bias, kp, chn, cnd };
-                                    const fighter_sheet s = compute_sheet(status, which, in);
+                                    const fighter_inputs in { height, cut, 3,
+                                        { which, bias, kp, chn, cnd } };
+                                    const fighter_sheet s = compute_sheet(status, in);
                                     for (const std::int64_t figure : { std::int64_t { s.total_aps },
                                              std::int64_t { s.stats.str },
                                              std::int64_t { s.stats.kp },
