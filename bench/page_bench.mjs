@@ -32,28 +32,53 @@ async function readyTimes(launched) {
 // Each key, '5' or Backspace in turn on "15", recalculates with a valid Status. The time runs from
 // the keydown event to the end of the input event's handlers, where every output has been
 // written; and on to the next frame, when the browser can paint them.
-async function keyTimes(launched, template) {
-  const page = await openPage(launched);
-  await page.click(template);
-  await page.typeHeight('5');
-  await page.typeStatus('15');
-  await page.tab.evaluate(() => {
+async function keyTimes(tab) {
+  await tab.evaluate(() => {
     window.keyTimes = [];
     document.addEventListener('keydown', () => {
       window.keyStart = performance.now();
     }, true);
+    // Before the page's own listener, and after it: the recalculation itself.
+    document.addEventListener('input', () => {
+      window.handlerStart = performance.now();
+    }, true);
     document.addEventListener('input', () => {
       const written = performance.now();
       const start = window.keyStart;
-      requestAnimationFrame(() => window.keyTimes.push([written - start, performance.now() - start]));
+      const handler = written - window.handlerStart;
+      requestAnimationFrame(() => window.keyTimes.push([written - start, performance.now() - start, handler]));
     });
   });
+  // Keys come as a quick typist's do: each once the last one's frame is out and the page idle.
   for (let i = 0; i < keys + 20; ++i) {
-    await page.tab.keyboard.press(i % 2 === 0 ? 'Backspace' : '5');
+    await tab.keyboard.press(i % 2 === 0 ? 'Backspace' : '5');
+    await tab.waitForFunction((count) => window.keyTimes.length === count, {}, i + 1);
+    await new Promise((resolve) => setTimeout(resolve, 30));
   }
-  const times = await page.tab.evaluate(() => window.keyTimes.slice(20));
+  const times = await tab.evaluate(() => window.keyTimes.slice(20));
+  return { written: times.map((t) => t[0]), frame: times.map((t) => t[1]),
+    handler: times.map((t) => t[2]) };
+}
+
+async function pageKeyTimes(launched, template) {
+  const page = await openPage(launched);
+  await page.click(template);
+  await page.typeHeight('5');
+  await page.typeStatus('15');
+  const times = await keyTimes(page.tab);
   await page.close();
-  return { written: times.map((t) => t[0]), frame: times.map((t) => t[1]) };
+  return times;
+}
+
+// The floor: the same keys in a bare text box of the same browser, with nothing listening.
+async function bareKeyTimes(launched) {
+  const tab = await launched.browser.newPage();
+  await tab.setContent('<input id="bare" value="15" maxlength="3">');
+  await tab.click('#bare');
+  await tab.keyboard.press('End');
+  const times = await keyTimes(tab);
+  await tab.close();
+  return times;
 }
 
 const launched = await launchBrowser();
@@ -64,9 +89,12 @@ try {
   console.log(`page: ${pageUrl}`);
   const ready = await readyTimes(launched);
   console.log(`navigation to ready:      ${summary(ready)}`);
+  const bare = await bareKeyTimes(launched);
+  console.log(`key in a bare text box:  to its input event's end ${summary(bare.written)}`);
   for (const template of ['slugger', 'flasher']) {
-    const { written, frame } = await keyTimes(launched, template);
+    const { written, frame, handler } = await pageKeyTimes(launched, template);
     console.log(`key in Status, ${template}: to outputs written ${summary(written)}`);
+    console.log(`  of which the recalculation: ${summary(handler)}`);
     console.log(`  to the next frame:      ${summary(frame)}`);
   }
 } finally {

@@ -9,17 +9,10 @@
 namespace {
 
 // clang-format off
-EM_JS(void, js_insert_page, (const char* title, const char* style, const char* markup), {
-    document.title = UTF8ToString(title);
-    var sheet = document.createElement("style");
-    sheet.textContent = UTF8ToString(style);
-    document.head.appendChild(sheet);
-    document.body.insertAdjacentHTML("afterbegin", UTF8ToString(markup));
-    Module.varnholtControls = [];
-});
-
-EM_JS(void, js_bind, (int index, const char* id), {
-    Module.varnholtControls[index] = document.getElementById(UTF8ToString(id));
+EM_JS(void, js_bind_controls, (const char* ids), {
+    Module.varnholtControls = UTF8ToString(ids).split(" ").map(function(id) {
+        return document.getElementById(id);
+    });
 });
 
 // Copies up to `capacity` UTF-16 units of the control's value; returns its whole length.
@@ -126,15 +119,9 @@ std::string terminated(std::string_view text)
 
 namespace varnholt::web::dom {
 
-void insert_page(std::string_view title, std::string_view style, std::string_view markup)
+void bind_controls(std::string_view ids)
 {
-    js_insert_page(
-        terminated(title).c_str(), terminated(style).c_str(), terminated(markup).c_str());
-}
-
-void bind(int index, std::string_view id)
-{
-    js_bind(index, terminated(id).c_str());
+    js_bind_controls(terminated(ids).c_str());
 }
 
 std::u16string value(int index)

@@ -8,11 +8,9 @@
 
 namespace varnholt::web::dom {
 
-// Puts the page into the document: its title, style sheet and markup.
-void insert_page(std::string_view title, std::string_view style, std::string_view markup);
-
-// Makes control `index` of the layout table reachable by that index.
-void bind(int index, std::string_view id);
+// Makes each control reachable by its place in the layout table: `ids` holds their ids in that
+// order, separated by blanks.
+void bind_controls(std::string_view ids);
 
 std::u16string value(int index);
 void write(int index, std::string_view text); // an entry's value, a label's caption

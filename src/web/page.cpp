@@ -5,7 +5,6 @@
 #include "dom.h"
 #include "dom_form.h"
 #include "form_layout.h"
-#include "page_markup.h"
 #include "share_link.h"
 
 #include <exception>
@@ -67,11 +66,11 @@ void enter(const shared_inputs& in)
 
 void start(std::string_view fragment)
 {
-    dom::insert_page(application_title, page_style(), page_markup());
-    const auto layout = form_layout();
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        dom::bind(static_cast<int>(i), layout[i].name);
+    std::string ids;
+    for (const control_layout& c : form_layout()) {
+        ids.append(ids.empty() ? "" : " ").append(c.name);
     }
+    dom::bind_controls(ids);
     FormCreate();
     if (const std::optional<shared_inputs> shared = from_fragment(fragment)) {
         enter(*shared);

@@ -7,8 +7,8 @@
 
 namespace varnholt::web {
 
-// Builds the page from the layout table, runs FormCreate, shows the fighter of a valid address
-// fragment as if it had been entered, and puts the focus in Status with its text selected.
+// Binds the page's controls, runs FormCreate, shows the fighter of a valid address fragment as if
+// it had been entered, and puts the focus in Status with its text selected.
 void start(std::string_view fragment);
 
 // The change or click event of an input control, named by its id: a radio button has just been

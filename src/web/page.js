@@ -1,6 +1,8 @@
 // Binds the page to its rules: every input event goes to the C API, which reads and writes the
 // controls itself. Nothing here names an input or writes a text.
 function varnholtStart() {
+  // The page shows its controls from now on, with FormCreate's choices made within this task.
+  document.documentElement.setAttribute("data-running", "");
   // The fragment goes in as the browser holds it; the C++ side decides whether it names a fighter.
   var fragment = location.hash.slice(1);
   var size = lengthBytesUTF8(fragment) + 1;

@@ -240,6 +240,8 @@ std::string page_style()
     const std::string window = css_colour(window_colour);
     std::string css;
     css += "html,body{margin:0;background:" + window + "}";
+    // Until its script runs, the page is not to be typed into.
+    css += "html:not([data-running]) .form{visibility:hidden}";
     css += ".form{position:relative;margin:0 auto;overflow:hidden;width:" + px(client_width)
         + ";height:" + px(client_height) + ";background:" + window
         + ";color:" + css_colour(caption_colour) + ";font:" + px(font_pixels) + ' ' + fonts + "}";
@@ -273,6 +275,16 @@ std::string page_style()
            "Arial,sans-serif;text-align:center}";
     css += "#errorbox button{display:block;margin:0 auto 12px;min-width:75px}";
     return css;
+}
+
+std::string page_shell()
+{
+    return "<!doctype html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+           "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+           "script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'\">\n<title>"
+        + escaped(application_title) + "</title>\n<style>" + page_style()
+        + "</style>\n</head>\n<body>\n" + page_markup() + "\n{{{ SCRIPT }}}\n</body>\n</html>\n";
 }
 
 } // namespace varnholt::web

@@ -1,8 +1,8 @@
 #pragma once
 
 // The window as a web page: the markup of its 54 controls, the error box and the live region,
-// and the style sheet of their fonts and colours, all drawn from the one layout table. The page's
-// script only inserts them; it writes no caption, text or figure of its own.
+// and the style sheet of their fonts and colours, all drawn from the one layout table and written
+// into the page when it is built. The page's script writes no caption, text or figure of its own.
 
 #include <string>
 #include <string_view>
@@ -29,5 +29,9 @@ std::string page_markup();
 
 // The style sheet of the controls' fonts, colours and frames.
 std::string page_style();
+
+// The whole page but its script, which emscripten puts in place of "{{{ SCRIPT }}}": the title,
+// the style sheet and the markup, and a security policy that lets the page fetch nothing.
+std::string page_shell();
 
 } // namespace varnholt::web
