@@ -29,7 +29,7 @@ TEST(Choices, TemplateOutermostThenBiasKpChnAndCndFastest)
 TEST(Choices, AFlasherIsShownWithALotOfKpOnly)
 {
     constexpr auto all = all_choices();
-    const auto shown = std::ranges::count_if(all, is_shown_as_chosen);
+    const auto shown = std::count_if(all.begin(), all.end(), is_shown_as_chosen);
     EXPECT_EQ(shown, 756 - 2 * 4 * 3 * 3); // a Flasher's "None" and "A little" drop out
     EXPECT_FALSE(is_shown_as_chosen({ fighter_template::flasher, stat_bias::str, kp_level::none }));
     EXPECT_TRUE(is_shown_as_chosen({ fighter_template::flasher, stat_bias::str, kp_level::a_lot }));
