@@ -2,6 +2,7 @@
 // `table` searching the whole space of one Status.
 
 #include "all_command.h"
+#include "checked_benchmarks.h"
 #include "choices.h"
 #include "entry_checks.h"
 #include "names.h"
@@ -11,19 +12,16 @@
 #include "weight.h"
 
 #include <algorithm>
-#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 using namespace varnholt;
+using namespace varnholt::bench;
 using namespace varnholt::cli;
 
 namespace {
-
-// A benchmark that did not compute what it claims fails the program (exit code 1).
-bool any_check_failed = false;
 
 // Every fighter of `all`, each with its sheet computed from scratch: 12,891,312 sheets.
 void bare_sweep(benchmark::State& state)
@@ -121,11 +119,5 @@ BENCHMARK(table_search_top_10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 2;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return any_check_failed ? 1 : 0;
+    return run_checked_benchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // The window runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise. A benchmark
 // whose keystrokes did not run the expected recalculations fails the program (exit code 1).
 
+#include "checked_benchmarks.h"
 #include "form1.h"
 #include "sheet.h"
 
@@ -11,15 +12,13 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <array>
-#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <memory>
 
 using namespace varnholt;
+using namespace varnholt::bench;
 
 namespace {
-
-bool any_check_failed = false;
 
 // A shown window, Status "1" with the cursor at its end, the given template checked.
 struct open_window {
@@ -133,11 +132,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 2;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return any_check_failed ? 1 : 0;
+    return run_checked_benchmarks(argc, argv);
 }
