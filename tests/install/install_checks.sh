@@ -3,6 +3,7 @@
 #   install_checks.sh stage BUILD STAGE        install BUILD into STAGE as prefix /usr
 #   install_checks.sh tree STAGE EXPECTED      STAGE holds exactly the files in EXPECTED
 #   install_checks.sh man PAGE CLI             PAGE renders without warnings, names every option
+#   install_checks.sh release METAINFO VERSION the newest release METAINFO lists is VERSION
 #   install_checks.sh deb BUILD OUT EXPECTED   the package's files and dependencies
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -35,6 +36,11 @@ man)
     done
   done
   exit $status
+  ;;
+release)
+  # The release history is the software centre's; its newest entry must be the version built.
+  newest=$(grep -o -m1 '<release version="[^"]*"' "$2" | cut -d'"' -f2)
+  [ "$newest" = "$3" ] || { echo "the newest release in $2 is '$newest', the build's is $3"; exit 1; }
   ;;
 deb)
   build=$2 out=$3 expected=$4

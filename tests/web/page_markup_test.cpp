@@ -3,6 +3,7 @@
 
 #include "form_layout.h"
 #include "page_markup.h"
+#include "version.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST(PageMarkup, HoldsEveryControlAtItsPlace)
     EXPECT_NE(html.find("<option>little heavy</option>"), std::string::npos);
     EXPECT_NE(
         html.find("These descriptions are only small, and \nto get a general"), std::string::npos);
-    EXPECT_NE(html.find(">Varnholt v2.0.7</div>"), std::string::npos);
+    EXPECT_NE(html.find(">Varnholt v" VARNHOLT_VERSION "</div>"), std::string::npos);
     EXPECT_NE(html.find("aria-live=\"polite\""), std::string::npos);
 }
 

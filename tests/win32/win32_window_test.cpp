@@ -2,6 +2,7 @@
 
 #include "cli_fighter.h"
 #include "varnholt_window.h"
+#include "version.h"
 
 #include <array>
 #include <csignal>
@@ -69,7 +70,7 @@ std::unique_ptr<wine_desktop> win32_window::desktop;
 TEST_F(win32_window, opens_with_its_stored_settings_and_calculates_nothing)
 {
     const window_state s = window->state();
-    EXPECT_EQ(s.value("window.caption"), "Varnholt v2.0.7");
+    EXPECT_EQ(s.value("window.caption"), "Varnholt v" VARNHOLT_VERSION);
     const screen_rect outer = s.rect("window.rect");
     const screen_rect client = s.rect("window.client");
     EXPECT_EQ(outer.x, 269);
@@ -303,7 +304,7 @@ TEST_F(win32_window, conversion_errors_show_the_error_box_change_nothing_and_the
 
         const window_state box = window->wait_until(
             [](const window_state& s) { return s.error_box_open(); }, "the error box opens");
-        EXPECT_EQ(box.value("error.caption"), "Varnholt v2.0.7");
+        EXPECT_EQ(box.value("error.caption"), "Varnholt v" VARNHOLT_VERSION);
         EXPECT_EQ(box.value("error.text"), c.message);
         EXPECT_EQ(box.value("error.buttons"), "OK");
         EXPECT_EQ(box.value("error.owner_enabled"), "0"); // modal

@@ -2,6 +2,7 @@
 // and values of the controls, the window itself, the hidden KP label and the error box.
 
 #include "error_box.h"
+#include "version.h"
 #include "window_page.h"
 
 #include <QAccessible>
@@ -148,7 +149,7 @@ void accessibility_test::window_reads_as_a_frame_with_its_title()
     window_page page;
     QAccessibleInterface* window = accessible(&page.form());
     QCOMPARE(window->role(), QAccessible::Window);
-    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Varnholt v2.0.7"));
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Varnholt v" VARNHOLT_VERSION));
     QCOMPARE(accessible(page.form().txtaps)->parent(), window);
 }
 
@@ -218,7 +219,7 @@ void accessibility_test::error_box_reads_as_an_alert_with_title_message_and_ok()
     window_page::type_more(page.form().txtaps, QStringLiteral(".")); // returns once it is closed
 
     QCOMPARE(role, QAccessible::AlertMessage);
-    QCOMPARE(name, QStringLiteral("Varnholt v2.0.7"));
+    QCOMPARE(name, QStringLiteral("Varnholt v" VARNHOLT_VERSION));
     QCOMPARE(message, QStringLiteral("'5.' is not a valid integer value."));
     QCOMPARE(buttons, QStringList { QStringLiteral("OK") });
 }

@@ -1,6 +1,6 @@
 """The real program read over the accessibility bus, as a screen reader reads it.
 
-Usage: atspi_bus_test.py VARNHOLT
+Usage: VARNHOLT_VERSION=VERSION atspi_bus_test.py VARNHOLT
 
 Starts a private D-Bus session (dbus-run-session) with its own accessibility bus, turns the
 screen reader flag on as a screen reader does, starts VARNHOLT on a private Xvfb and finds its
@@ -136,10 +136,11 @@ def read_the_window(program):
             print("FAIL: the program did not appear on the accessibility bus within 20 s")
             return 1
         frames = [n for n in descendants(application) if n.getRoleName() == "frame"]
-        if [f.name for f in frames] != ["Varnholt v2.0.7"]:
-            print(f"FAIL: expected one frame named 'Varnholt v2.0.7': {[f.name for f in frames]}")
+        title = "Varnholt v" + os.environ["VARNHOLT_VERSION"]
+        if [f.name for f in frames] != [title]:
+            print(f"FAIL: expected one frame named '{title}': {[f.name for f in frames]}")
             return 1
-        print("Varnholt v2.0.7, frame")
+        print(f"{title}, frame")
         window = reader(frames[0])
         window.expect_text("Status", "0")
         window.expect_text("Height", "0")

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "error_box.h"
+#include "version.h"
 #include "window_page.h"
 
 #include <QApplication>
@@ -72,7 +73,7 @@ void startup_test::window_frame_and_colours()
 {
     window_page page;
     TForm1& f = page.form();
-    QCOMPARE(f.windowTitle(), QStringLiteral("Varnholt v2.0.7"));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Varnholt v" VARNHOLT_VERSION));
     QCOMPARE(f.size(), QSize(360, 509));
     QCOMPARE(f.minimumSize(), f.maximumSize());
     QVERIFY(f.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -238,7 +239,7 @@ void startup_test::error_box_shows_the_message_with_title_icon_and_ok()
     window_page::type_more(
         page.form().txtaps, QStringLiteral(".")); // returns once the box is closed
 
-    QCOMPARE(title, QStringLiteral("Varnholt v2.0.7"));
+    QCOMPARE(title, QStringLiteral("Varnholt v" VARNHOLT_VERSION));
     QCOMPARE(text, QStringLiteral("'5.' is not a valid integer value."));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));

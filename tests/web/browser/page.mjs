@@ -13,6 +13,9 @@ export const pageUrl = pathToFileURL(pageFile).href;
 const cli = process.env.VARNHOLT_CLI ?? path.join(root, 'build/release/src/cli/varnholt-cli');
 export const digestTool =
   process.env.VARNHOLT_DIGEST ?? path.join(root, 'build/release/src/web/domain_digest');
+// The caption of the page and of its error box, with the version the build was given.
+export const applicationTitle =
+  `Varnholt v${execFileSync(path.join(root, 'scripts/version'), { encoding: 'utf8' }).trim()}`;
 
 export const outputs = ['txtstr', 'txtkp', 'txtspd', 'txtagl', 'txtchn', 'txtcnd', 'txtwgt'];
 export const radios = ['slugger', 'clincher', 'ropist', 'dancer', 'sissy', 'flasher', 'balanced',

@@ -2,7 +2,7 @@
 // as varnholt-cli, the Flasher's "A lot", the messages, the error box and the silent stops.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { cliFighter, closeBrowser, enterFighter, expectedScreen, launchBrowser, openPage } from './page.mjs';
+import { applicationTitle, cliFighter, closeBrowser, enterFighter, expectedScreen, launchBrowser, openPage } from './page.mjs';
 
 let browser;
 before(async () => {
@@ -136,7 +136,7 @@ test('a text that is no integer opens the error box; the page goes on after OK',
   const page = await pageWithSlugger();
   const before = await page.shown();
   await page.tab.keyboard.type('.');
-  assert.deepEqual(await page.errorBox(), { open: true, modal: true, title: 'Varnholt v2.0.7',
+  assert.deepEqual(await page.errorBox(), { open: true, modal: true, title: applicationTitle,
     message: "'15.' is not a valid integer value." });
   assert.deepEqual(await page.shown(), before, 'what was written before stays');
   assert.equal(await page.tab.evaluate(() => document.activeElement.textContent), 'OK');

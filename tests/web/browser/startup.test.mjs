@@ -5,7 +5,9 @@ import fs from 'node:fs';
 import http from 'node:http';
 import { after, before, test } from 'node:test';
 import zlib from 'node:zlib';
-import { closeBrowser, launchBrowser, openPage, outputs, pageFile, pageUrl } from './page.mjs';
+import {
+  applicationTitle, closeBrowser, launchBrowser, openPage, outputs, pageFile, pageUrl,
+} from './page.mjs';
 
 let browser;
 before(async () => {
@@ -20,7 +22,7 @@ const storedMemo = 'These descriptions are only small, and \nto get a general id
 test('opens as the window does: stored texts, defaults, nothing calculated, Status focused', async () => {
   const page = await openPage(browser);
   const { tab } = page;
-  assert.equal(await tab.title(), 'Varnholt v2.0.7');
+  assert.equal(await tab.title(), applicationTitle);
   assert.deepEqual(await page.focused(), { id: 'txtaps', wholeTextSelected: true });
   assert.deepEqual(await page.shown(), {
     outputs: outputs.map(() => ''),
