@@ -2,7 +2,7 @@
 
 #include "choices.h"
 #include "names.h"
-#include "table_command.h"
+#include "sort_rows.h"
 #include "weight.h"
 
 #include <algorithm>

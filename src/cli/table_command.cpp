@@ -4,8 +4,6 @@
 #include "search.h"
 #include "table_text.h"
 
-#include <algorithm>
-
 namespace varnholt::cli {
 
 std::vector<fighter_row> table_rows(
@@ -20,11 +18,6 @@ std::vector<fighter_row> table_rows(
 }
 
 namespace {
-
-std::int64_t figure(const fighter_row& row, sort_field field)
-{
-    return figure(row.sheet, field);
-}
 
 std::string as_csv(const std::vector<fighter_row>& rows)
 {
@@ -47,15 +40,6 @@ std::string as_json(const std::vector<fighter_row>& rows)
 }
 
 } // namespace
-
-void sort_rows(std::vector<fighter_row>& rows, sort_field field)
-{
-    const bool highest_first = is_rating(field);
-    std::stable_sort(rows.begin(), rows.end(), [=](const fighter_row& a, const fighter_row& b) {
-        return highest_first ? figure(a, field) > figure(b, field)
-                             : figure(a, field) < figure(b, field);
-    });
-}
 
 std::string table_output(const table_request& wanted)
 {

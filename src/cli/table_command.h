@@ -14,9 +14,6 @@ namespace varnholt::cli {
 std::vector<fighter_row> table_rows(
     std::int32_t status, std::int32_t height, int cut_index, int build_index);
 
-// Ratings highest first, stats and weight lowest first; ties keep their order.
-void sort_rows(std::vector<fighter_row>& rows, sort_field field);
-
 // The whole output of `table`. Throws conversion_error or entry_error before producing any.
 std::string table_output(const table_request& request);
 

@@ -1,6 +1,7 @@
 // `table`: every fighter of one set of entries, its order, sorting and layouts.
 
 #include "run_cli.h"
+#include "sort_rows.h"
 #include "table_command.h"
 
 #include <algorithm>
