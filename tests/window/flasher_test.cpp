@@ -46,24 +46,55 @@ void expect_plain_flasher(window_page& page)
 void flasher_test::picking_flasher_nests_one_recalculation()
 {
     window_page page;
+    TForm1& form = page.form();
     QVERIFY(page.radio("kp1")->isChecked());
 
-    // Count the passes that start inside another one.
-    int depth = 0;
-    int deepest = 0;
-    QRadioButton* kp3 = page.radio("kp3");
-    QObject::connect(kp3, &QAbstractButton::toggled, kp3, [&](bool checked) {
-        if (checked) {
-            ++depth;
-            deepest = std::max(deepest, depth);
+    // What a watcher of the controls sees, in order. Each spy is connected after the window's own
+    // handler of that signal, so it reports once that handler has returned. A write that leaves a
+    // control as it was shows nothing, so the first completed pass's results are blanked here:
+    // only a later write can bring them back.
+    QStringList seen;
+    QObject::connect(page.radio("kp1"), &QAbstractButton::toggled, &form, [&](bool checked) {
+        if (!checked) {
+            seen << u"None unchecked"_s; // "A lot" is being checked
         }
     });
-    QObject::connect(&page.form(), &TForm1::recalculated, &page.form(), [&] { depth = 0; });
+    QObject::connect(page.radio("kp3"), &QAbstractButton::toggled, &form, [&](bool checked) {
+        if (checked) {
+            seen << u"A lot handled"_s;
+        }
+    });
+    QObject::connect(page.radio("flasher"), &QAbstractButton::toggled, &form, [&](bool checked) {
+        if (checked) {
+            seen << u"Flasher handled"_s;
+        }
+    });
+    QObject::connect(form.txtstr, &QLineEdit::textChanged, &form, [&](const QString& text) {
+        if (!text.isEmpty()) {
+            seen << u"STR "_s + text;
+        }
+    });
+    QObject::connect(form.Memo1, &QPlainTextEdit::textChanged, &form, [&] {
+        if (!form.Memo1->toPlainText().isEmpty()) {
+            seen << u"description"_s;
+        }
+    });
+    QObject::connect(&form, &TForm1::recalculated, &form, [&] {
+        seen << u"pass done"_s;
+        if (seen.count(u"pass done"_s) == 1) {
+            form.txtstr->clear();
+            form.Memo1->clear();
+        }
+    });
 
     page.click("flasher");
 
-    QCOMPARE(page.passes(), 2); // the nested one and the outer one
-    QCOMPARE(deepest, 1);
+    // The Flasher's pass checks "A lot"; that button's pass runs and writes inside it, then the
+    // Flasher's pass writes its own results, last, before the Flasher's click returns.
+    const QStringList expected { u"None unchecked"_s, u"STR 20"_s, u"description"_s, u"pass done"_s,
+        u"A lot handled"_s, u"STR 20"_s, u"description"_s, u"pass done"_s, u"Flasher handled"_s };
+    QCOMPARE(seen.join(u", "_s), expected.join(u", "_s));
+    QCOMPARE(page.passes(), 2);
     expect_plain_flasher(page);
 }
 
