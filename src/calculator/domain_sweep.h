@@ -65,7 +65,7 @@ template <typename Visitor> void sweep_domain(const domain_range& range, Visitor
 {
     struct kept_fighter {
         std::size_t choice_at;
-        weight_roots roots;
+        weight_of_stats stats;
     };
     std::vector<kept_fighter> kept;
     kept.reserve(range.choices.size());
@@ -85,7 +85,8 @@ template <typename Visitor> void sweep_domain(const domain_range& range, Visitor
                     in.choice.kp = effective_kp(in.choice);
                     const fighter_sheet sheet = compute_unweighed_sheet(status, in);
                     if (visitor.keep(block, at, sheet)) {
-                        kept.push_back({ at, calc_weight_roots(sheet.stats.str, sheet.stats.agl) });
+                        kept.push_back(
+                            { at, calc_weight_of_stats(sheet.stats.str, sheet.stats.agl) });
                     }
                 }
                 for (const int build : range.builds) {
@@ -96,7 +97,7 @@ template <typename Visitor> void sweep_domain(const domain_range& range, Visitor
                     const std::int32_t offset = in.build_offset();
                     for (const kept_fighter& f : kept) {
                         visitor.weigh(block, build, f.choice_at,
-                            static_cast<std::int32_t>(calc_weight(f.roots, offset, height)));
+                            static_cast<std::int32_t>(calc_weight(f.stats, offset, height)));
                     }
                 }
                 visitor.leave_block(block);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "extended.h"
+
 #include <cstdint>
 
 namespace varnholt {
@@ -8,16 +10,16 @@ namespace varnholt {
 std::int64_t calc_weight(
     std::int32_t str, std::int32_t agl, std::int32_t build_offset, std::int32_t hgt);
 
-// The square roots the weight takes of STR and AGL. A sweep that weighs one fighter at several
-// builds takes them once: on the software extended type they are most of the weight's cost.
-struct weight_roots {
-    double str = 0;
-    double agl = 0;
+// The part of the weight that STR and AGL alone decide, with its two square roots. A sweep that
+// weighs a fighter at several builds takes it once: on the software extended type it is about
+// half of the weight's cost.
+struct weight_of_stats {
+    extended factor;
 };
 
-weight_roots calc_weight_roots(std::int32_t str, std::int32_t agl);
+weight_of_stats calc_weight_of_stats(std::int32_t str, std::int32_t agl);
 
-// The same weight as calc_weight, from the roots of STR and AGL.
-std::int64_t calc_weight(const weight_roots& roots, std::int32_t build_offset, std::int32_t hgt);
+// The same weight as calc_weight, from the part of STR and AGL.
+std::int64_t calc_weight(const weight_of_stats& stats, std::int32_t build_offset, std::int32_t hgt);
 
 } // namespace varnholt

@@ -4,7 +4,6 @@
 #include "fighter_row.h"
 #include "names.h"
 
-#include <array>
 #include <charconv>
 #include <cstring>
 #include <stdexcept>
