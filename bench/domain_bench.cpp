@@ -3,13 +3,9 @@
 
 #include "all_command.h"
 #include "checked_benchmarks.h"
-#include "choices.h"
-#include "entry_checks.h"
-#include "names.h"
+#include "domain_sweep.h"
 #include "options.h"
-#include "sheet.h"
 #include "table_command.h"
-#include "weight.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -30,13 +26,13 @@ void bare_sweep(benchmark::State& state)
     for (auto _ : state) {
         std::int64_t checksum = 0;
         fighters = 0;
-        for (std::int32_t status = 0; status <= 28; ++status) {
-            for (std::int32_t height = shortest_height; height <= tallest_height; ++height) {
-                for (const auto& cut : cut_names) {
-                    for (const auto& build : build_names) {
-                        for (const fighter_choice& choice : all_choices()) {
+        for (std::int32_t status = 0; status <= highest_distinct_status; ++status) {
+            for (const std::int32_t height : every_height) {
+                for (const int cut : every_cut) {
+                    for (const int build : every_build) {
+                        for (const fighter_choice& choice : every_choice) {
                             const fighter_sheet s
-                                = compute_sheet(status, { height, cut.value, build.value, choice });
+                                = compute_sheet(status, { height, cut, build, choice });
                             checksum += s.end + s.stun + s.end_percent + s.scoring + s.weight
                                 + s.stats.cnd;
                             ++fighters;
@@ -50,31 +46,34 @@ void bare_sweep(benchmark::State& state)
     state.counters["fighters"] = static_cast<double>(fighters);
 }
 
-// The same fighters, with each sheet computed once for the seven builds, which change the
-// weight alone: stats and ratings 1,841,616 times, the weight 12,891,312 times.
+// Adds up a few figures of every fighter the sweep hands on.
+struct checksum_visitor : domain_visitor {
+    std::int64_t checksum = 0;
+    std::int64_t fighters = 0;
+
+    bool keep(const domain_block&, std::size_t, const fighter_sheet& s)
+    {
+        checksum += s.end + s.stun + s.end_percent + s.scoring + s.stats.cnd;
+        return true;
+    }
+    void weigh(const domain_block&, int, std::size_t, std::int32_t weight)
+    {
+        checksum += weight;
+        ++fighters;
+    }
+};
+
+// The same fighters through the domain sweep, which computes each sheet once for the seven
+// builds, which change the weight alone: stats and ratings 1,841,616 times, the weight
+// 12,891,312 times.
 void sweep_sharing_builds(benchmark::State& state)
 {
     std::int64_t fighters = 0;
     for (auto _ : state) {
-        std::int64_t checksum = 0;
-        fighters = 0;
-        for (std::int32_t status = 0; status <= 28; ++status) {
-            for (std::int32_t height = shortest_height; height <= tallest_height; ++height) {
-                for (const auto& cut : cut_names) {
-                    for (const fighter_choice& choice : all_choices()) {
-                        const fighter_sheet s
-                            = compute_sheet(status, { height, cut.value, 3, choice });
-                        checksum += s.end + s.stun + s.end_percent + s.scoring + s.stats.cnd;
-                        for (const auto& build : build_names) {
-                            checksum
-                                += calc_weight(s.stats.str, s.stats.agl, build.value - 3, height);
-                            ++fighters;
-                        }
-                    }
-                }
-            }
-        }
-        benchmark::DoNotOptimize(checksum);
+        checksum_visitor visitor;
+        sweep_domain(domain_range {}, visitor);
+        benchmark::DoNotOptimize(visitor.checksum);
+        fighters = visitor.fighters;
     }
     state.counters["fighters"] = static_cast<double>(fighters);
 }

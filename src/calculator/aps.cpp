@@ -1,5 +1,6 @@
 #include "aps.h"
 
+#include "domain.h"
 #include "extended.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@ namespace varnholt {
 
 std::int32_t calc_aps(std::int32_t status)
 {
-    const std::int32_t capped = std::min<std::int32_t>(28, status);
+    const std::int32_t capped = std::min(highest_distinct_status, status);
     const std::int64_t bonus = std::max<std::int64_t>(0, trunc_toward_zero((capped - 4) / 2.0_ext));
     return low32(70 + capped + bonus);
 }

@@ -18,36 +18,23 @@ void run_epilogue(
     out.weight(static_cast<std::int32_t>(calc_weight(s.str, s.agl, in.build_offset(), in.height)));
 }
 
-namespace {
-
-class sheet_writer final : public epilogue_writer {
-public:
-    explicit sheet_writer(fighter_sheet& sheet)
-        : sheet_(sheet)
-    {
-    }
-    void stats(const fighter_stats& s) override { sheet_.stats = s; }
-    void efficiency(std::int64_t end, std::int64_t stun) override
-    {
-        sheet_.end = end;
-        sheet_.stun = stun;
-    }
-    void percentage(std::int64_t end_percent) override { sheet_.end_percent = end_percent; }
-    void scoring(std::int64_t scoring) override { sheet_.scoring = scoring; }
-    void weight(std::int32_t weight) override { sheet_.weight = weight; }
-
-private:
-    fighter_sheet& sheet_;
-};
-
-} // namespace
-
-fighter_sheet compute_sheet(std::int32_t status, const fighter_inputs& in)
+fighter_sheet compute_unweighed_sheet(std::int32_t status, const fighter_inputs& in)
 {
     fighter_sheet sheet;
     sheet.total_aps = calc_aps(status);
-    sheet_writer writer(sheet);
-    run_epilogue(calc_template(sheet.total_aps, in), sheet.total_aps, in, writer);
+    sheet.stats = calc_template(sheet.total_aps, in);
+    sheet.end = end_rating(sheet.stats);
+    sheet.stun = stun_rating(sheet.stats);
+    sheet.end_percent = end_percentage(sheet.stats, sheet.total_aps, in.height);
+    sheet.scoring = scoring_rating(sheet.stats);
+    return sheet;
+}
+
+fighter_sheet compute_sheet(std::int32_t status, const fighter_inputs& in)
+{
+    fighter_sheet sheet = compute_unweighed_sheet(status, in);
+    sheet.weight = static_cast<std::int32_t>(
+        calc_weight(sheet.stats.str, sheet.stats.agl, in.build_offset(), in.height));
     return sheet;
 }
 

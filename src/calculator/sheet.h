@@ -40,4 +40,8 @@ struct fighter_sheet {
 // Status value (0 and above) and checked inputs to the finished fighter.
 fighter_sheet compute_sheet(std::int32_t status, const fighter_inputs& in);
 
+// The same but for the weight, left 0: the one figure the build changes, which a sweep over the
+// builds weighs itself.
+fighter_sheet compute_unweighed_sheet(std::int32_t status, const fighter_inputs& in);
+
 } // namespace varnholt

@@ -1,12 +1,9 @@
 #include "all_command.h"
 
-#include "choices.h"
-#include "entry_checks.h"
+#include "domain_sweep.h"
 #include "fighter_row.h"
 #include "names.h"
-#include "weight.h"
 
-#include <array>
 #include <charconv>
 #include <cstring>
 #include <stdexcept>
@@ -63,72 +60,79 @@ private:
     std::size_t used_ = 0;
 };
 
-// One fighter of a (Status, height, cut) block: everything but the build's columns.
-struct block_entry {
-    std::string choice_and_figures; // "template,...,scoring,"
-    std::int32_t str = 0;
-    std::int32_t agl = 0;
-};
-
-// The stats and ratings do not depend on the build, so each is computed once for all seven.
-void prepare_block(
-    std::vector<block_entry>& block, std::int32_t status, std::int32_t height, int cut_index)
-{
-    std::size_t i = 0;
-    for (const fighter_choice& choice : all_choices()) {
-        const fighter_row row = make_row(status, height, cut_index, 3, choice);
-        block_entry& entry = block[i++];
-        entry.choice_and_figures.clear();
-        append_choice_fields(entry.choice_and_figures, row.choice);
-        append_figure_fields(entry.choice_and_figures, row.sheet);
-        entry.str = row.sheet.stats.str;
-        entry.agl = row.sheet.stats.agl;
+// Writes each fighter of a block once its weight at a build is known: the text of its choice and
+// figures is made once for the seven builds, the prefix once per build.
+class csv_visitor : public domain_visitor {
+public:
+    csv_visitor(chunked_output& out, const progress_function& progress, std::size_t total)
+        : out_(out)
+        , progress_(progress)
+        , total_(total)
+        , choice_and_figures_(choice_count)
+    {
     }
-}
 
-void write_block(chunked_output& out, const std::vector<block_entry>& block, std::int32_t status,
-    std::int32_t height, int cut_index)
-{
-    for (const auto& build : build_names) {
-        std::string prefix;
-        append_number(prefix, status);
-        prefix += ',';
-        append_number(prefix, height);
-        prefix += ',';
-        prefix += cut_name(cut_index);
-        prefix += ',';
-        prefix += build.name;
-        prefix += ',';
-        for (const block_entry& entry : block) {
-            out.append(prefix);
-            out.append(entry.choice_and_figures);
-            out.append_last(calc_weight(entry.str, entry.agl, build.value - 3, height));
+    bool keep(const domain_block&, std::size_t choice_at, const fighter_sheet& sheet)
+    {
+        std::string& text = choice_and_figures_[choice_at];
+        text.clear();
+        append_choice_fields(text, every_choice[choice_at]);
+        append_figure_fields(text, sheet);
+        return true;
+    }
+
+    bool enter_build(const domain_block& block, int build_index)
+    {
+        prefix_.clear();
+        append_number(prefix_, block.status);
+        prefix_ += ',';
+        append_number(prefix_, block.height);
+        prefix_ += ',';
+        prefix_ += cut_name(block.cut_index);
+        prefix_ += ',';
+        prefix_ += build_name(build_index);
+        prefix_ += ',';
+        return true;
+    }
+
+    void weigh(const domain_block&, int, std::size_t choice_at, std::int32_t weight)
+    {
+        out_.append(prefix_);
+        out_.append(choice_and_figures_[choice_at]);
+        out_.append_last(weight);
+    }
+
+    // Progress counts (Status, height) pairs: one is done with its last cut.
+    void leave_block(const domain_block& block)
+    {
+        if (progress_ && block.cut_index == every_cut.back()) {
+            progress_(++done_, total_);
         }
     }
-}
+
+private:
+    chunked_output& out_;
+    const progress_function& progress_;
+    std::size_t total_;
+    std::size_t done_ = 0;
+    std::vector<std::string> choice_and_figures_; // "template,...,scoring," of each choice
+    std::string prefix_; // "status,height,cut,build,"
+};
 
 } // namespace
 
 void write_all(const write_function& write, const progress_function& progress, status_band band)
 {
-    const std::size_t heights = tallest_height - shortest_height + 1;
-    const std::size_t total = static_cast<std::size_t>(band.last - band.first + 1) * heights;
-    std::size_t done = 0;
+    domain_range range;
+    range.first_status = band.first;
+    range.last_status = band.last;
+    const std::size_t pairs
+        = static_cast<std::size_t>(band.last - band.first + 1) * range.heights.size();
 
     chunked_output out(write);
     out.append(csv_header);
-    std::vector<block_entry> block(choice_count);
-    for (std::int32_t status = band.first; status <= band.last; ++status) {
-        for (std::int32_t height = shortest_height; height <= tallest_height; ++height) {
-            for (const auto& cut : cut_names) {
-                prepare_block(block, status, height, cut.value);
-                write_block(out, block, status, height, cut.value);
-            }
-            if (progress) {
-                progress(++done, total);
-            }
-        }
-    }
+    csv_visitor visitor(out, progress, pairs);
+    sweep_domain(range, visitor);
     out.flush();
 }
 

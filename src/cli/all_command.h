@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -13,10 +15,10 @@ using write_function = std::function<void(std::string_view)>;
 // Told how many of the (Status, height) pairs are done, out of how many.
 using progress_function = std::function<void(std::size_t done, std::size_t total)>;
 
-// Statuses 0 to 28 by default; tests take a narrower band.
+// Statuses 0 to 28, the last with a fighter of its own, by default; tests take a narrower band.
 struct status_band {
     std::int32_t first = 0;
-    std::int32_t last = 28;
+    std::int32_t last = highest_distinct_status;
 };
 
 // The CSV of `all`: the header, then one row per combination, Status outermost and CND

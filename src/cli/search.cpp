@@ -1,9 +1,9 @@
 #include "search.h"
 
 #include "choices.h"
+#include "domain_sweep.h"
 #include "names.h"
 #include "sort_rows.h"
-#include "weight.h"
 
 #include <algorithm>
 #include <span>
@@ -12,8 +12,6 @@
 namespace varnholt::cli {
 
 namespace {
-
-constexpr int normal_build = 3;
 
 bool is_covered(const table_choices& covered, const fighter_choice& c)
 {
@@ -167,6 +165,48 @@ private:
     std::vector<ranked> best_;
 };
 
+// The table's fighters as the sweep finds them: bounds on the figures the build leaves alone are
+// checked once per fighter of a block, so one outside them drops out with all its builds.
+class search_visitor : public domain_visitor {
+public:
+    search_visitor(const std::vector<fighter_choice>& choices, const split_bounds& bounds,
+        row_collector& collector)
+        : choices_(choices)
+        , bounds_(bounds)
+        , collector_(collector)
+        , block_rows_(choices.size())
+    {
+    }
+
+    bool keep(const domain_block& block, std::size_t choice_at, const fighter_sheet& sheet)
+    {
+        if (!within(sheet, bounds_.build_free)) {
+            return false;
+        }
+        // The build and the weight are each offer's own.
+        fighter_row& row = block_rows_[choice_at];
+        row.status = block.status;
+        row.height = block.height;
+        row.cut_index = block.cut_index;
+        row.choice = choices_[choice_at];
+        row.sheet = sheet;
+        return true;
+    }
+
+    void weigh(const domain_block&, int build_index, std::size_t choice_at, std::int32_t weight)
+    {
+        if (bounds_.weight.admits(weight)) {
+            collector_.offer(block_rows_[choice_at], build_index, weight);
+        }
+    }
+
+private:
+    const std::vector<fighter_choice>& choices_;
+    const split_bounds& bounds_;
+    row_collector& collector_;
+    std::vector<fighter_row> block_rows_; // the rows of the block's fighters kept, by choice
+};
+
 } // namespace
 
 search_result search_table(const table_search& search)
@@ -175,35 +215,18 @@ search_result search_table(const table_search& search)
     const std::vector<int> cuts = covered_items(search.choices.cuts, cut_names);
     const std::vector<int> builds = covered_items(search.choices.builds, build_names);
     const split_bounds bounds = split_off_weight(search.bounds);
-    const std::size_t searched
-        = search.heights.size() * cuts.size() * builds.size() * choices.size();
+    domain_range range;
+    range.first_status = search.status;
+    range.last_status = search.status;
+    range.heights = search.heights;
+    range.cuts = cuts;
+    range.builds = builds;
+    range.choices = choices;
+    const std::size_t searched = range.fighters();
 
     row_collector collector(search.sort, search.top, searched);
-    // The stats and ratings do not depend on the build, so each is computed once for all builds.
-    std::vector<fighter_row> block;
-    block.reserve(choices.size());
-    for (const std::int32_t height : search.heights) {
-        for (const int cut : cuts) {
-            block.clear();
-            for (const fighter_choice& choice : choices) {
-                const fighter_row row = make_row(search.status, height, cut, normal_build, choice);
-                if (within(row.sheet, bounds.build_free)) {
-                    block.push_back(row);
-                }
-            }
-            for (const int build : builds) {
-                const std::int32_t offset
-                    = fighter_inputs { height, cut, build, {} }.build_offset();
-                for (const fighter_row& row : block) {
-                    const auto weight = static_cast<std::int32_t>(
-                        calc_weight(row.sheet.stats.str, row.sheet.stats.agl, offset, height));
-                    if (bounds.weight.admits(weight)) {
-                        collector.offer(row, build, weight);
-                    }
-                }
-            }
-        }
-    }
+    search_visitor visitor(choices, bounds, collector);
+    sweep_domain(range, visitor);
     search_result result;
     result.searched = searched;
     result.matched = collector.matched();

@@ -3,14 +3,13 @@
 // The checks of the Status and Height entries after their texts pass chk_number, and the words
 // that say why a fighter cannot be built.
 
+#include "domain.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace varnholt {
-
-inline constexpr std::int32_t tallest_height = 25;
-inline constexpr std::int32_t shortest_height = -2;
 
 inline constexpr std::string_view not_enough_aps = "Not enough APs";
 inline constexpr std::string_view too_tall = "Too Tall";

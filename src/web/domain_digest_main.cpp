@@ -6,5 +6,5 @@
 
 int main()
 {
-    std::puts(varnholt::web::digest_hex(varnholt::web::domain_digest()).c_str());
+    std::puts(varnholt::digest_hex(varnholt::digest_domain().value).c_str());
 }

@@ -25,7 +25,7 @@ EMSCRIPTEN_KEEPALIVE void varnholt_input_event(const char* control)
 EMSCRIPTEN_KEEPALIVE const char* varnholt_domain_digest()
 {
     static std::string hex;
-    hex = varnholt::web::digest_hex(varnholt::web::domain_digest());
+    hex = varnholt::digest_hex(varnholt::digest_domain().value);
     return hex.c_str();
 }
 }

@@ -1,11 +1,6 @@
 // Every fighter the window admits, checked against the invariants of its template.
 
-#include "aps.h"
-#include "choices.h"
-#include "entry_checks.h"
-#include "ratings.h"
-#include "templates.h"
-#include "weight.h"
+#include "domain_sweep.h"
 
 #include <algorithm>
 #include <array>
@@ -52,45 +47,57 @@ constexpr std::array all_templates { fighter_template::slugger, fighter_template
     fighter_template::ropist, fighter_template::dancer, fighter_template::sissy,
     fighter_template::flasher, fighter_template::balanced };
 
-std::array<observed, 7> sweep_domain()
-{
-    std::array<observed, 7> seen {};
-    for (std::int32_t status = 0; status <= 29; ++status) {
-        const std::int32_t total = calc_aps(status);
-        for (std::int32_t height = shortest_height; height <= tallest_height; ++height) {
-            for (int cut = 0; cut < 3; ++cut) {
-                for (const fighter_choice& choice : all_choices()) {
-                    const fighter_inputs in { height, cut, 3, choice };
-                    const fighter_stats s = calc_template(total, in);
-                    observed& o = seen[static_cast<std::size_t>(choice.which)];
-                    o.str.add(s.str);
-                    o.kp.add(s.kp);
-                    o.spd.add(s.spd);
-                    o.agl.add(s.agl);
-                    o.chn.add(s.chn);
-                    o.cnd.add(s.cnd);
-                    o.end.add(end_rating(s));
-                    o.stun.add(stun_rating(s));
-                    o.end_percent.add(end_percentage(s, total, height));
-                    o.scoring.add(scoring_rating(s));
-                    for (int build = -3; build <= 3; ++build) {
-                        o.weight.add(calc_weight(s.str, s.agl, build, height));
-                    }
-                    const std::int32_t sum
-                        = s.str + s.kp + s.spd + s.agl + s.chn + s.cnd + height + in.cut_cost();
-                    if (sum != total + allowed_surplus(s, in)) {
-                        ++o.unbalanced;
-                    }
-                }
-            }
+class observing_visitor : public domain_visitor {
+public:
+    bool keep(const domain_block& block, std::size_t choice_at, const fighter_sheet& sheet)
+    {
+        const fighter_choice& choice = every_choice[choice_at];
+        fighter_inputs in;
+        in.cut_index = block.cut_index;
+        in.choice = choice;
+        const fighter_stats& s = sheet.stats;
+        observed& o = of(choice);
+        o.str.add(s.str);
+        o.kp.add(s.kp);
+        o.spd.add(s.spd);
+        o.agl.add(s.agl);
+        o.chn.add(s.chn);
+        o.cnd.add(s.cnd);
+        o.end.add(sheet.end);
+        o.stun.add(sheet.stun);
+        o.end_percent.add(sheet.end_percent);
+        o.scoring.add(sheet.scoring);
+        const std::int32_t sum
+            = s.str + s.kp + s.spd + s.agl + s.chn + s.cnd + block.height + in.cut_cost();
+        if (sum != sheet.total_aps + allowed_surplus(s, in)) {
+            ++o.unbalanced;
         }
+        return true;
     }
-    return seen;
+    void weigh(const domain_block&, int, std::size_t choice_at, std::int32_t weight)
+    {
+        of(every_choice[choice_at]).weight.add(weight);
+    }
+
+    std::array<observed, 7> seen {};
+
+private:
+    observed& of(const fighter_choice& choice)
+    {
+        return seen[static_cast<std::size_t>(choice.which)];
+    }
+};
+
+std::array<observed, 7> sweep_whole_domain()
+{
+    observing_visitor visitor;
+    sweep_domain(domain_range {}, visitor);
+    return visitor.seen;
 }
 
 const std::array<observed, 7>& domain()
 {
-    static const std::array<observed, 7> seen = sweep_domain();
+    static const std::array<observed, 7> seen = sweep_whole_domain();
     return seen;
 }
 

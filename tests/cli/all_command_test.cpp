@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using namespace varnholt;
 using namespace varnholt::cli;
@@ -55,6 +57,19 @@ TEST(All, RowsFollowTheNestingOrderWithTheirOwnSheets)
     }
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 28 * 3 * 7 * 756);
     EXPECT_TRUE(text == expected); // EXPECT_EQ would print 30 MB on failure
+}
+
+// The progress bar moves once per (Status, height) pair, in order, and ends full.
+TEST(All, ReportsProgressOncePerStatusAndHeight)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> reports;
+    write_all([](std::string_view) {},
+        [&reports](std::size_t done, std::size_t total) { reports.emplace_back(done, total); },
+        { 14, 15 });
+    ASSERT_EQ(reports.size(), 2U * 28);
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        EXPECT_EQ(reports[i], std::make_pair(i + 1, reports.size()));
+    }
 }
 
 TEST(All, HoldsTheWindowsWorkedFighters)

@@ -1,0 +1,109 @@
+#pragma once
+
+// The one walk over many fighters at once, for every client that lists, searches or checks them
+// by the million. The stats and ratings do not depend on the build, so each (Status, height, cut)
+// block computes each choice's sheet once, and each build adds only the weight.
+
+#include "domain.h"
+#include "fighter.h"
+#include "sheet.h"
+#include "weight.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace varnholt {
+
+// What a sweep covers: by default the whole admitted domain. The lists are walked in their order.
+struct domain_range {
+    std::int32_t first_status = 0;
+    std::int32_t last_status = highest_distinct_status;
+    std::span<const std::int32_t> heights = every_height;
+    std::span<const int> cuts = every_cut;
+    std::span<const int> builds = every_build;
+    std::span<const fighter_choice> choices = every_choice;
+
+    // Every fighter the range covers, each build counted.
+    std::size_t fighters() const
+    {
+        return static_cast<std::size_t>(last_status - first_status + 1) * heights.size()
+            * cuts.size() * builds.size() * choices.size();
+    }
+};
+
+// The fighters of one Status, height and cut: every choice at every build.
+struct domain_block {
+    std::int32_t status = 0;
+    std::int32_t height = 0;
+    int cut_index = 0;
+};
+
+// The steps of a sweep, in the order it takes them. A client derives from this and hides the
+// steps it needs; the others do nothing and keep everything.
+struct domain_visitor {
+    // Before the block's sheets; false skips the whole block.
+    bool enter_block(const domain_block&) { return true; }
+    // Each choice's sheet, once for all builds, its weight left 0. choice_at is the choice's
+    // place in the range's list. False drops the fighter from every build of the block.
+    bool keep(const domain_block&, std::size_t /*choice_at*/, const fighter_sheet&) { return true; }
+    // Before a build's weights; false skips the build. Not called when the block kept no one.
+    bool enter_build(const domain_block&, int /*build_index*/) { return true; }
+    // The weight of each fighter kept, at the build entered.
+    void weigh(const domain_block&, int /*build_index*/, std::size_t /*choice_at*/,
+        std::int32_t /*weight*/)
+    {
+    }
+    // After the block's last build.
+    void leave_block(const domain_block&) { }
+};
+
+// Listing order: Status, height, cut, build, then the choices in the range's order. A Flasher is
+// computed with KP "A lot", whatever its choice says, as the window shows it.
+template <typename Visitor> void sweep_domain(const domain_range& range, Visitor& visitor)
+{
+    struct kept_fighter {
+        std::size_t choice_at;
+        weight_of_stats stats;
+    };
+    std::vector<kept_fighter> kept;
+    kept.reserve(range.choices.size());
+    for (std::int32_t status = range.first_status; status <= range.last_status; ++status) {
+        for (const std::int32_t height : range.heights) {
+            for (const int cut : range.cuts) {
+                const domain_block block { status, height, cut };
+                if (!visitor.enter_block(block)) {
+                    continue;
+                }
+                kept.clear();
+                fighter_inputs in;
+                in.height = height;
+                in.cut_index = cut;
+                for (std::size_t at = 0; at < range.choices.size(); ++at) {
+                    in.choice = range.choices[at];
+                    in.choice.kp = effective_kp(in.choice);
+                    const fighter_sheet sheet = compute_unweighed_sheet(status, in);
+                    if (visitor.keep(block, at, sheet)) {
+                        kept.push_back(
+                            { at, calc_weight_of_stats(sheet.stats.str, sheet.stats.agl) });
+                    }
+                }
+                for (const int build : range.builds) {
+                    if (kept.empty() || !visitor.enter_build(block, build)) {
+                        continue;
+                    }
+                    in.build_index = build;
+                    const std::int32_t offset = in.build_offset();
+                    for (const kept_fighter& f : kept) {
+                        visitor.weigh(block, build, f.choice_at,
+                            static_cast<std::int32_t>(calc_weight(f.stats, offset, height)));
+                    }
+                }
+                visitor.leave_block(block);
+            }
+        }
+    }
+}
+
+} // namespace varnholt

@@ -1,0 +1,145 @@
+// The sweep hands on the fighters of its range in listing order, each with the figures it has when
+// computed on its own, and leaves out what its client drops.
+
+#include "domain_sweep.h"
+
+#include <array>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace varnholt;
+
+namespace {
+
+struct handed_fighter {
+    domain_block block;
+    int build_index = 0;
+    fighter_choice choice;
+    fighter_sheet sheet;
+};
+
+// Records what it is handed; drops the blocks, fighters and builds its tests name.
+class recording_visitor : public domain_visitor {
+public:
+    explicit recording_visitor(const domain_range& range)
+        : range_(range)
+        , block_sheets_(range.choices.size())
+    {
+    }
+
+    bool enter_block(const domain_block& block) { return block.height != skipped_height; }
+    bool keep(const domain_block&, std::size_t choice_at, const fighter_sheet& sheet)
+    {
+        block_sheets_[choice_at] = sheet;
+        return range_.choices[choice_at].which != dropped_template;
+    }
+    bool enter_build(const domain_block&, int build_index) { return build_index != skipped_build; }
+    void weigh(
+        const domain_block& block, int build_index, std::size_t choice_at, std::int32_t weight)
+    {
+        fighter_sheet sheet = block_sheets_[choice_at];
+        sheet.weight = weight;
+        handed.push_back({ block, build_index, range_.choices[choice_at], sheet });
+    }
+
+    std::int32_t skipped_height = -99;
+    fighter_template dropped_template = fighter_template::balanced;
+    int skipped_build = -1;
+    std::vector<handed_fighter> handed;
+
+private:
+    const domain_range& range_;
+    std::vector<fighter_sheet> block_sheets_;
+};
+
+// Statuses 27 to 29 (the last two give one fighter), two heights at the ends, two cuts and two
+// builds, and choices that include a Flasher whose KP is not "A lot".
+struct small_range {
+    std::array<std::int32_t, 2> heights { shortest_height, tallest_height };
+    std::array<int, 2> cuts { 2, 0 };
+    std::array<int, 2> builds { 6, 0 };
+    std::array<fighter_choice, 3> choices { {
+        { fighter_template::flasher, stat_bias::str, kp_level::none, level::low, level::high },
+        { fighter_template::sissy, stat_bias::none, kp_level::a_little, level::high, level::low },
+        { fighter_template::balanced, stat_bias::agl, kp_level::a_lot, level::average,
+            level::average },
+    } };
+
+    domain_range range() const
+    {
+        domain_range r;
+        r.first_status = 27;
+        r.last_status = 29;
+        r.heights = heights;
+        r.cuts = cuts;
+        r.builds = builds;
+        r.choices = choices;
+        return r;
+    }
+};
+
+fighter_sheet on_its_own(const handed_fighter& f)
+{
+    fighter_choice computed = f.choice;
+    computed.kp = effective_kp(f.choice);
+    return compute_sheet(
+        f.block.status, { f.block.height, f.block.cut_index, f.build_index, computed });
+}
+
+} // namespace
+
+TEST(DomainSweep, HandsOnEveryFighterInListingOrderWithItsOwnFigures)
+{
+    const small_range lists;
+    const domain_range range = lists.range();
+    recording_visitor visitor(range);
+    visitor.dropped_template = fighter_template::slugger; // none in the range
+    sweep_domain(range, visitor);
+
+    ASSERT_EQ(visitor.handed.size(), range.fighters());
+    std::size_t i = 0;
+    for (std::int32_t status = 27; status <= 29; ++status) {
+        for (const std::int32_t height : lists.heights) {
+            for (const int cut : lists.cuts) {
+                for (const int build : lists.builds) {
+                    for (const fighter_choice& choice : lists.choices) {
+                        const handed_fighter& f = visitor.handed[i++];
+                        EXPECT_EQ(f.block.status, status);
+                        EXPECT_EQ(f.block.height, height);
+                        EXPECT_EQ(f.block.cut_index, cut);
+                        EXPECT_EQ(f.build_index, build);
+                        EXPECT_EQ(f.choice, choice);
+                        const fighter_sheet own = on_its_own(f);
+                        EXPECT_EQ(f.sheet.total_aps, own.total_aps);
+                        EXPECT_EQ(f.sheet.stats, own.stats);
+                        EXPECT_EQ(f.sheet.end, own.end);
+                        EXPECT_EQ(f.sheet.stun, own.stun);
+                        EXPECT_EQ(f.sheet.end_percent, own.end_percent);
+                        EXPECT_EQ(f.sheet.scoring, own.scoring);
+                        EXPECT_EQ(f.sheet.weight, own.weight);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(DomainSweep, LeavesOutTheBlocksFightersAndBuildsItsClientDrops)
+{
+    const small_range lists;
+    const domain_range range = lists.range();
+    recording_visitor visitor(range);
+    visitor.skipped_height = tallest_height;
+    visitor.dropped_template = fighter_template::sissy;
+    visitor.skipped_build = 0;
+    sweep_domain(range, visitor);
+
+    // 3 Statuses × 1 height × 2 cuts × 1 build × 2 choices.
+    ASSERT_EQ(visitor.handed.size(), 12U);
+    for (const handed_fighter& f : visitor.handed) {
+        EXPECT_EQ(f.block.height, shortest_height);
+        EXPECT_EQ(f.build_index, 6);
+        EXPECT_NE(f.choice.which, fighter_template::sissy);
+    }
+}
