@@ -132,10 +132,12 @@ void run_template(form_controls& form, fighter_template which, std::int32_t tota
 {
     const fighter_inputs in = read_inputs(form, which);
     const fighter_stats stats = calc_template(total_aps, in);
-    if (effective_kp(in.choice) != in.choice.kp) {
-        // Checking "A lot" runs one complete recalculation nested here; it finds "A lot" checked
-        // and goes no deeper. This pass then writes the same results again, last.
-        form.check_kp3();
+    if (effective_kp(in.choice) != in.choice.kp && !form.is_checked(radio::kp3)) {
+        form.check_by_program(radio::kp3);
+        // Its click event, raised inside the check: one complete recalculation nested here, which
+        // finds "A lot" checked and goes no deeper. This pass then writes the same results again,
+        // last.
+        chk_select(form);
     }
     result_writer writer(form);
     run_epilogue(stats, total_aps, in, writer);

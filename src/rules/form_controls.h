@@ -63,9 +63,9 @@ public:
     virtual void write(rating_label which, const std::string& caption) = 0;
     virtual void write_memo(std::string_view text) = 0;
 
-    // Checks "A lot" as the program does. When it was unchecked, its click event runs a whole
-    // nested recalculation before this returns; when it was checked, nothing happens.
-    virtual void check_kp3() = 0;
+    // Checks an unchecked button as the program does: the rest of its group is unchecked and the
+    // tab stops follow, without an event. Its click event is the caller's to raise.
+    virtual void check_by_program(radio which) = 0;
 
     // A recalculation has written its results and description (nested ones included).
     virtual void pass_completed() { }

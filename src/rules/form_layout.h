@@ -16,6 +16,10 @@ enum class control_kind { label, entry, output, drop_down, memo, group, radio };
 // become checked.
 enum class raises { nothing, change, click };
 
+// The window's font a control shows its caption in: the window's own, the heading's (larger, bold
+// and underlined) or the window's in bold.
+enum class font_role { normal, heading, bold };
+
 struct rgb {
     std::uint8_t red, green, blue;
 };
@@ -26,6 +30,9 @@ struct control_layout {
     std::string_view parent; // empty: the window's client area
     int left, top, width, height;
     std::string_view caption; // or the stored text
+    font_role font = font_role::normal;
+    std::string_view label {}; // the label that names it to a screen reader; empty: none
+    std::string_view description {}; // what a screen reader adds after the name; empty: nothing
     int max_length = 0; // typing limit of an entry; 0 none
     bool checked = false;
     int tab_index = -1; // place in its parent's tab order; -1 none
@@ -45,7 +52,6 @@ inline constexpr rgb memo_text_colour { 0, 0, 0 };
 
 inline constexpr std::string_view font_family = "MS Sans Serif";
 inline constexpr int font_pixels = 11;
-// Label22 ("STATS") is 13 pixels, bold and underlined; Label19 is bold.
 inline constexpr int heading_font_pixels = 13;
 
 inline constexpr std::array<std::string_view, 3> cut_items { "low", "normal", "high" };
@@ -71,8 +77,12 @@ std::span<const control_layout> form_layout();
 // The control of that name; there is always one for the names above.
 const control_layout& layout_of(std::string_view name);
 
-// The tab order: entries and lists first, then each group's radio buttons, as Tab visits them
-// when every button is a tab stop. Checked buttons become stops, unchecked ones follow the table.
+// Every control with a place in the tab order, in that order (the table's tab_index within each
+// parent), with each group's buttons standing in the group's place.
+std::span<const control_layout* const> tab_order();
+
+// The tab order's entries, lists and radio buttons: what Tab visits from Status when every button
+// is a tab stop.
 std::span<const std::string_view> tab_chain();
 
 } // namespace varnholt

@@ -37,7 +37,7 @@ std::string results_announcement::text() const
     std::string spoken;
     for (std::size_t i = 0; i < outputs_.size(); ++i) {
         spoken += i == 0 ? "" : ", ";
-        spoken += layout_of(label_of(output_names[i])).caption;
+        spoken += layout_of(layout_of(output_names[i]).label).caption;
         spoken += ' ' + outputs_[i];
     }
     spoken += '.';

@@ -61,6 +61,10 @@ EM_JS(void, js_set_checked, (int index, int checked), {
     Module.varnholtControls[index].checked = checked !== 0;
 });
 
+EM_JS(int, js_tab_index, (int index), {
+    return Module.varnholtControls[index].tabIndex;
+});
+
 EM_JS(void, js_set_tab_index, (int index, int tab_index), {
     Module.varnholtControls[index].tabIndex = tab_index;
 });
@@ -160,6 +164,11 @@ bool is_checked(int index)
 void set_checked(int index, bool checked)
 {
     js_set_checked(index, checked ? 1 : 0);
+}
+
+int tab_index(int index)
+{
+    return js_tab_index(index);
 }
 
 void set_tab_index(int index, int tab_index)

@@ -18,6 +18,7 @@ int selected_index(int index);
 void select(int index, int item);
 bool is_checked(int index);
 void set_checked(int index, bool checked);
+int tab_index(int index);
 void set_tab_index(int index, int tab_index);
 
 // Focus from the keyboard: the control takes the focus with its whole text selected.

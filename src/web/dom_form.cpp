@@ -1,10 +1,10 @@
 #include "dom_form.h"
 
-#include "chk_select.h"
 #include "dom.h"
 #include "entry_checks.h"
 #include "form_layout.h"
 #include "page_markup.h"
+#include "tab_stops.h"
 
 #include <array>
 
@@ -46,8 +46,6 @@ int radio_index(radio which)
     return places().radios[at(which)];
 }
 
-// A checked button is a tab stop; an unchecked one only if its stored flag says so, unless a
-// click has just unchecked it.
 void set_tab_stop(const control_layout& button, bool stop)
 {
     dom::set_tab_index(index_of(button.name), stop ? chain_position(button.name) : -1);
@@ -74,15 +72,19 @@ int index_of(std::string_view control)
 void check_radio_button(std::string_view button)
 {
     const control_layout& clicked = layout_of(button);
-    for (const control_layout& other : form_layout()) {
-        if (other.kind == control_kind::radio && other.parent == clicked.parent
-            && other.name != clicked.name && dom::is_checked(index_of(other.name))) {
-            dom::set_checked(index_of(other.name), false);
-            set_tab_stop(other, false);
+    for (const control_layout& b : form_layout()) {
+        if (b.kind != control_kind::radio || b.parent != clicked.parent) {
+            continue;
+        }
+        const int at = index_of(b.name);
+        // The browser checks a clicked button before this runs: it counts as becoming checked.
+        const bool was_checked = &b != &clicked && dom::is_checked(at);
+        const bool checked = &b == &clicked;
+        if (was_checked != checked) {
+            dom::set_checked(at, checked);
+            set_tab_stop(b, tab_stop_after(dom::tab_index(at) > 0, was_checked, checked));
         }
     }
-    dom::set_checked(index_of(button), true);
-    set_tab_stop(clicked, true);
 }
 
 std::u16string dom_form::text(entry_box which) const
@@ -118,14 +120,9 @@ void dom_form::write_memo(std::string_view text)
     announcement_.memo(text);
 }
 
-void dom_form::check_kp3()
+void dom_form::check_by_program(radio which)
 {
-    if (is_checked(radio::kp3)) {
-        return;
-    }
-    check_radio_button("kp3");
-    // Its click event, raised inside this call: a whole recalculation, nested.
-    chk_select(*this);
+    check_radio_button(radio_names[at(which)]);
 }
 
 void dom_form::pass_completed()

@@ -2,29 +2,12 @@
 
 #include "application.h"
 #include "form_layout.h"
+#include "tab_stops.h"
 
 #include <algorithm>
-#include <array>
-#include <utility>
 
 namespace varnholt::web {
 namespace {
-
-// Each fixed label stands just left of the box it names (Description above the memo).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 12> box_labels { {
-    { "txtstr", "Label9" },
-    { "txtkp", "Label10" },
-    { "txtspd", "Label11" },
-    { "txtagl", "Label12" },
-    { "txtchn", "Label13" },
-    { "txtcnd", "Label14" },
-    { "txtheight", "Label6" },
-    { "cmbcuts", "Label5" },
-    { "cmbbuild", "Label8" },
-    { "txtaps", "Label7" },
-    { "txtwgt", "Label16" },
-    { "Memo1", "Label15" },
-} };
 
 std::string escaped(std::string_view text)
 {
@@ -81,8 +64,8 @@ std::string placement(const control_layout& c)
 // are reached by pointer only.
 std::string tab_index(const control_layout& c)
 {
-    const bool stop = c.tab_stop || c.checked;
-    return attribute("tabindex", std::to_string(stop ? chain_position(c.name) : -1));
+    return attribute(
+        "tabindex", std::to_string(starts_as_tab_stop(c) ? chain_position(c.name) : -1));
 }
 
 // The DOM event that stands for the window's change or click event.
@@ -125,25 +108,37 @@ std::string stored_memo_text()
     return text;
 }
 
+// The control that a label names; empty for none.
+std::string_view control_named_by(const control_layout& label)
+{
+    for (const control_layout& c : form_layout()) {
+        if (c.label == label.name) {
+            return c.name;
+        }
+    }
+    return {};
+}
+
+// A label in the heading's font is the window's heading; one inside a group lies beneath the
+// group's buttons, which hide it: nothing to read out.
 std::string label_markup(const control_layout& c)
 {
-    if (c.name == "Label22") {
-        return "<div id=\"Label22\" class=\"at label heading\" role=\"heading\" aria-level=\"1\""
-            + placement(c) + '>' + escaped(c.caption) + "</div>";
+    std::string classes = "at label";
+    std::string roles;
+    if (c.font == font_role::heading) {
+        classes += " heading";
+        roles = " role=\"heading\" aria-level=\"1\"";
+    } else if (c.font == font_role::bold) {
+        classes += " bold";
     }
-    if (c.name == "Label19") {
-        // Drawn beneath "A little" and "A lot", which hide it: nothing to read out.
-        return "<div id=\"Label19\" class=\"at label bold\" aria-hidden=\"true\"" + placement(c)
-            + '>' + escaped(c.caption) + "</div>";
+    if (!c.parent.empty()) {
+        roles += " aria-hidden=\"true\"";
     }
-    const auto named = std::find_if(box_labels.begin(), box_labels.end(),
-        [&c](const auto& pair) { return pair.second == c.name; });
-    if (named != box_labels.end()) {
-        return "<label" + attribute("id", c.name) + attribute("for", named->first)
-            + " class=\"at label\"" + placement(c) + '>' + escaped(c.caption) + "</label>";
-    }
-    return "<div" + attribute("id", c.name) + " class=\"at label\"" + placement(c) + '>'
-        + escaped(c.caption) + "</div>";
+    const std::string_view named = control_named_by(c);
+    const std::string tag = named.empty() ? "div" : "label";
+    return '<' + tag + attribute("id", c.name) + (named.empty() ? "" : attribute("for", named))
+        + attribute("class", classes) + roles + placement(c) + '>' + escaped(c.caption) + "</" + tag
+        + '>';
 }
 
 std::string control_markup(const control_layout& c)
@@ -190,16 +185,6 @@ std::string error_box_markup()
 }
 
 } // namespace
-
-std::string_view label_of(std::string_view control)
-{
-    for (const auto& [box, label] : box_labels) {
-        if (box == control) {
-            return label;
-        }
-    }
-    return {};
-}
 
 int chain_position(std::string_view control)
 {

@@ -17,10 +17,6 @@ inline constexpr std::string_view announcer_id = "announcer";
 // The error box's one button.
 inline constexpr std::string_view ok_caption = "OK";
 
-// The fixed label that names a box for screen readers (each stands just left of or above its
-// box); empty for a control that no label names.
-std::string_view label_of(std::string_view control);
-
 // The tab index of a control in the window's tab chain (1 for txtaps), whatever its flags.
 int chain_position(std::string_view control);
 

@@ -5,6 +5,7 @@
 #include "control_ids.h"
 #include "error_box.h"
 #include "resources.h"
+#include "tab_stops.h"
 #include "wide_text.h"
 
 #include <exception>
@@ -154,8 +155,6 @@ void TForm1::check_by_program(HWND button)
     }
     SendMessageW(button, BM_SETCHECK, BST_CHECKED, 0);
     note_radio_states(button);
-    // The click event of a button that becomes checked: a whole recalculation, nested here.
-    chk_select();
 }
 
 // The system's radio buttons take the tab stop from every button they uncheck, checked or not;
@@ -168,11 +167,10 @@ bool TForm1::note_radio_states(HWND clicked)
             continue;
         }
         const bool now = is_checked(controls_[i]);
-        if (now != checked_[i]) {
-            checked_[i] = now;
-            tab_stops_[i] = now;
-            clicked_became_checked = clicked_became_checked || (now && controls_[i] == clicked);
-        }
+        tab_stops_[i] = tab_stop_after(tab_stops_[i], checked_[i], now);
+        clicked_became_checked
+            = clicked_became_checked || (now && !checked_[i] && controls_[i] == clicked);
+        checked_[i] = now;
     }
     apply_tab_stops();
     return clicked_became_checked;

@@ -32,8 +32,8 @@ public:
     HWND handle() const { return window_; }
     HWND control(std::string_view name) const;
 
-    // Checks a radio button as the program does: the rest of its group is unchecked without an
-    // event, then its click event runs at once, inside this call. A checked button stays as is.
+    // Checks a radio button as the program does: the rest of its group is unchecked and the tab
+    // stops follow, without an event. A checked button stays as is.
     void check_by_program(HWND button);
 
     // Replaces a control's whole text; no change event follows.

@@ -65,9 +65,9 @@ void form1_binding::write_memo(std::string_view text)
     form_.write_text(memo_, with_crlf(widen(text)));
 }
 
-void form1_binding::check_kp3()
+void form1_binding::check_by_program(radio which)
 {
-    form_.check_by_program(radios_[at(radio::kp3)]);
+    form_.check_by_program(radios_[at(which)]);
 }
 
 } // namespace varnholt

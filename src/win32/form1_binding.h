@@ -23,7 +23,7 @@ public:
     void write(rating_label which, const std::string& caption) override;
     void write_memo(std::string_view text) override;
 
-    void check_kp3() override;
+    void check_by_program(radio which) override;
 
 private:
     TForm1& form_;

@@ -2,6 +2,7 @@
 
 #include "control_ids.h"
 #include "form1.h"
+#include "tab_stops.h"
 #include "wide_text.h"
 
 #include <algorithm>
@@ -179,7 +180,7 @@ void TForm1::build_controls(HINSTANCE instance)
         controls_[i] = create_control(instance, c, starts_group);
         last_parent = c.parent;
         checked_[i] = c.checked;
-        tab_stops_[i] = c.tab_stop || c.checked;
+        tab_stops_[i] = starts_as_tab_stop(c);
     }
     apply_tab_stops();
 }

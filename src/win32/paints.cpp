@@ -39,11 +39,13 @@ form_paints::~form_paints()
 
 HFONT form_paints::font_of(const control_layout& control) const
 {
-    if (control.name == "Label22") {
+    switch (control.font) {
+    case font_role::heading:
         return heading_font_;
-    }
-    if (control.name == "Label19") {
+    case font_role::bold:
         return bold_font_;
+    case font_role::normal:
+        break;
     }
     return window_font_;
 }

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "tab_stops.h"
+
 #include <QFocusEvent>
 #include <QStyleOption>
 
@@ -8,9 +10,16 @@ namespace varnholt {
 radio_button::radio_button(const QString& caption, QWidget* parent, bool tab_stop)
     : QRadioButton(caption, parent)
 {
-    setFocusPolicy(tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
-    connect(this, &QAbstractButton::toggled, this,
-        [this](bool checked) { setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); });
+    set_tab_stop(tab_stop);
+    // Qt reports every change of the checked state, the program's and the user's alike.
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        set_tab_stop(tab_stop_after((focusPolicy() & Qt::TabFocus) != 0, !checked, checked));
+    });
+}
+
+void radio_button::set_tab_stop(bool stop)
+{
+    setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void radio_button::focusInEvent(QFocusEvent* event)

@@ -20,6 +20,9 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void set_tab_stop(bool stop);
 };
 
 // The look of the window's radio buttons: a 13-pixel circle 4 pixels from its caption, so that

@@ -2,7 +2,9 @@
 
 #include "application.h"
 #include "chk_select.h"
+#include "form_layout.h"
 
+#include <QScopedValueRollback>
 #include <exception>
 
 namespace varnholt {
@@ -43,21 +45,39 @@ void TForm1::FormCreate()
 
 void TForm1::attach_chk_select()
 {
-    for (QLineEdit* entry : { txtaps, txtheight }) {
-        connect(entry, &QLineEdit::textEdited, this, &TForm1::on_input_event);
+    for (const control_layout& c : form_layout()) {
+        if (c.event == raises::nothing) {
+            continue;
+        }
+        const QString name
+            = QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size()));
+        switch (c.kind) {
+        case control_kind::entry:
+            connect(
+                findChild<QLineEdit*>(name), &QLineEdit::textEdited, this, &TForm1::on_input_event);
+            break;
+        case control_kind::drop_down:
+            connect(
+                findChild<QComboBox*>(name), &QComboBox::activated, this, &TForm1::on_input_event);
+            break;
+        default:
+            // The click event: only a button that becomes checked raises it, and not when the
+            // program checks it.
+            connect(findChild<QRadioButton*>(name), &QAbstractButton::toggled, this,
+                [this](bool checked) {
+                    if (checked && !checking_by_program_) {
+                        on_input_event();
+                    }
+                });
+            break;
+        }
     }
-    for (QComboBox* list : { cmbcuts, cmbbuild }) {
-        connect(list, &QComboBox::activated, this, &TForm1::on_input_event);
-    }
-    for (QRadioButton* button : { slugger, clincher, ropist, dancer, sissy, flasher, balanced,
-             bias1, bias2, bias3, bias4, kp1, kp2, kp3, chn1, chn2, chn3, cnd1, cnd2, cnd3 }) {
-        // The click event: only a button that becomes checked raises it.
-        connect(button, &QAbstractButton::toggled, this, [this](bool checked) {
-            if (checked) {
-                on_input_event();
-            }
-        });
-    }
+}
+
+void TForm1::check_by_program(QRadioButton* button)
+{
+    const QScopedValueRollback<bool> quiet(checking_by_program_, true);
+    button->setChecked(true);
 }
 
 void TForm1::chk_select()

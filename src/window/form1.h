@@ -30,6 +30,10 @@ public:
     // The one recalculation behind every input. Errors leave it as exceptions.
     void chk_select();
 
+    // Checks a radio button as the program does: the rest of its group is unchecked and the tab
+    // stops follow, but no click event is raised.
+    void check_by_program(QRadioButton* button);
+
     // Window caption and application title.
     static const QString title;
 
@@ -104,6 +108,7 @@ private:
 
     error_reporter report_error_;
     std::unique_ptr<form1_binding> binding_;
+    bool checking_by_program_ = false;
 };
 
 // The program-wide reference to the window, set before its creation handler runs.

@@ -16,30 +16,40 @@ QString from_utf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+template <typename Control, std::size_t count>
+std::array<Control*, count> controls_named(
+    const TForm1& form, const std::array<std::string_view, count>& names)
+{
+    std::array<Control*, count> controls {};
+    for (std::size_t i = 0; i < count; ++i) {
+        controls[i] = form.findChild<Control*>(from_utf8(names[i]));
+    }
+    return controls;
+}
+
 } // namespace
 
-// Each array follows its enumeration's order.
 form1_binding::form1_binding(TForm1& form)
     : form_(form)
-    , radios_ { form.slugger, form.clincher, form.ropist, form.dancer, form.sissy, form.flasher,
-        form.balanced, form.bias1, form.bias2, form.bias3, form.bias4, form.kp1, form.kp2, form.kp3,
-        form.chn1, form.chn2, form.chn3, form.cnd1, form.cnd2, form.cnd3 }
-    , outputs_ { form.txtstr, form.txtkp, form.txtspd, form.txtagl, form.txtchn, form.txtcnd,
-        form.txtwgt }
-    , ratings_ { form.lbleff, form.lblper, form.lblscore }
+    , entries_(controls_named<QLineEdit>(form, entry_names))
+    , lists_(controls_named<QComboBox>(form, list_names))
+    , radios_(controls_named<QRadioButton>(form, radio_names))
+    , outputs_(controls_named<QLineEdit>(form, output_names))
+    , ratings_(controls_named<QLabel>(form, rating_names))
+    , memo_(form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")))
 {
 }
 
 std::u16string form1_binding::text(entry_box which) const
 {
-    const QString text = (which == entry_box::txtaps ? form_.txtaps : form_.txtheight)->text();
+    const QString text = entries_[at(which)]->text();
     return { reinterpret_cast<const char16_t*>(text.utf16()),
         static_cast<std::size_t>(text.size()) };
 }
 
 int form1_binding::item_index(drop_down which) const
 {
-    return (which == drop_down::cmbcuts ? form_.cmbcuts : form_.cmbbuild)->currentIndex();
+    return lists_[at(which)]->currentIndex();
 }
 
 bool form1_binding::is_checked(radio which) const
@@ -59,13 +69,12 @@ void form1_binding::write(rating_label which, const std::string& caption)
 
 void form1_binding::write_memo(std::string_view text)
 {
-    set_memo_text(form_.Memo1, from_utf8(text));
+    set_memo_text(memo_, from_utf8(text));
 }
 
-void form1_binding::check_kp3()
+void form1_binding::check_by_program(radio which)
 {
-    // A button that becomes checked raises its click event inside this call.
-    form_.kp3->setChecked(true);
+    form_.check_by_program(radios_[at(which)]);
 }
 
 void form1_binding::pass_completed()

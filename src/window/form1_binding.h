@@ -4,8 +4,10 @@
 
 #include "form_controls.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <array>
 
@@ -25,14 +27,17 @@ public:
     void write(rating_label which, const std::string& caption) override;
     void write_memo(std::string_view text) override;
 
-    void check_kp3() override;
+    void check_by_program(radio which) override;
     void pass_completed() override;
 
 private:
     TForm1& form_;
+    std::array<QLineEdit*, 2> entries_;
+    std::array<QComboBox*, 2> lists_;
     std::array<QRadioButton*, 20> radios_;
     std::array<QLineEdit*, 7> outputs_;
     std::array<QLabel*, 3> ratings_;
+    QPlainTextEdit* memo_;
 };
 
 } // namespace varnholt

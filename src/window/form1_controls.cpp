@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "form1.h"
 #include "form_layout.h"
+#include "tab_stops.h"
 
 #include <QColor>
 #include <QFont>
@@ -15,8 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace varnholt {
 namespace {
@@ -113,7 +112,7 @@ QComboBox* make_list(
 
 QRadioButton* make_radio(QStyle* look, QWidget* group, const control_layout& c)
 {
-    auto* button = new radio_button(text_of(c.caption), group, c.tab_stop);
+    auto* button = new radio_button(text_of(c.caption), group, starts_as_tab_stop(c));
     button->setStyle(look);
     button->setChecked(c.checked);
     return button;
@@ -156,21 +155,45 @@ void fit_to_stored_lines(QPlainTextEdit* memo)
 
 // Each entry, list and the memo is named by the caption beside it (a screen reader says "Status,
 // edit, 15"), and that label is reported as labelling it.
-void label_controls(TForm1& f)
+void label_controls(const QWidget& form)
 {
-    const std::pair<QLabel*, QWidget*> labelled[]
-        = { { f.Label9, f.txtstr }, { f.Label10, f.txtkp }, { f.Label11, f.txtspd },
-              { f.Label12, f.txtagl }, { f.Label13, f.txtchn }, { f.Label14, f.txtcnd },
-              { f.Label6, f.txtheight }, { f.Label5, f.cmbcuts }, { f.Label8, f.cmbbuild },
-              { f.Label7, f.txtaps }, { f.Label16, f.txtwgt }, { f.Label15, f.Memo1 } };
-    for (const auto& [label, control] : labelled) {
-        label->setBuddy(control);
+    for (const control_layout& c : form_layout()) {
+        if (c.label.empty() && c.description.empty()) {
+            continue;
+        }
+        auto* control = form.findChild<QWidget*>(text_of(c.name));
+        if (!c.label.empty()) {
+            form.findChild<QLabel*>(text_of(c.label))->setBuddy(control);
+        }
+        if (!c.description.empty()) {
+            control->setAccessibleDescription(text_of(c.description));
+        }
     }
-    f.txtaps->setAccessibleDescription(QStringLiteral("0 or more"));
-    f.txtheight->setAccessibleDescription(QStringLiteral("-2 to 25"));
-    f.txtstr->setAccessibleDescription(QStringLiteral("Strength"));
-    f.txtspd->setAccessibleDescription(QStringLiteral("Speed"));
-    f.txtagl->setAccessibleDescription(QStringLiteral("Agility"));
+}
+
+QFont font_of(font_role role)
+{
+    switch (role) {
+    case font_role::heading:
+        return window_font(heading_font_pixels, true, true);
+    case font_role::bold:
+        return window_font(font_pixels, true);
+    case font_role::normal:
+        break;
+    }
+    return window_font(font_pixels);
+}
+
+// Labels in a font of their own size themselves to it.
+void set_label_fonts(const QWidget& form)
+{
+    for (const control_layout& c : form_layout()) {
+        if (c.kind == control_kind::label && c.font != font_role::normal) {
+            auto* label = form.findChild<QLabel*>(text_of(c.name));
+            label->setFont(font_of(c.font));
+            label->adjustSize();
+        }
+    }
 }
 
 // A caption wider than its button's stored width may use the group box's free width, up to the
@@ -323,14 +346,11 @@ void TForm1::find_controls()
     find_named(this, cnd3, "cnd3");
 }
 
-// What the table leaves to each toolkit: the two labels with fonts of their own, the memo, and
+// What the table leaves to each toolkit: the label hidden beneath two buttons, the memo, and
 // captions that need more room in the fallback font.
 void TForm1::dress_controls()
 {
-    Label22->setFont(window_font(heading_font_pixels, true, true));
-    Label22->adjustSize();
-    Label19->setFont(window_font(font_pixels, true));
-    Label19->adjustSize();
+    set_label_fonts(*this);
     hide_from_screen_readers(Label19);
     // These two paint the window's colour behind them, so the label beneath them stays hidden.
     for (QRadioButton* cover : { kp2, kp3 }) {
@@ -345,37 +365,11 @@ void TForm1::dress_controls()
 
 void TForm1::set_tab_order()
 {
-    // Each parent's tab order, groups in place of their buttons; controls that are no tab stops
-    // are passed over by focus policy.
-    std::vector<const control_layout*> window_level;
-    for (const control_layout& c : form_layout()) {
-        if (c.parent.empty() && c.tab_index >= 0) {
-            window_level.push_back(&c);
-        }
-    }
-    const auto by_tab_index = [](const control_layout* a, const control_layout* b) {
-        return a->tab_index < b->tab_index;
-    };
-    std::sort(window_level.begin(), window_level.end(), by_tab_index);
-    std::vector<QWidget*> chain;
-    for (const control_layout* c : window_level) {
-        if (c->kind != control_kind::group) {
-            chain.push_back(findChild<QWidget*>(text_of(c->name)));
-            continue;
-        }
-        std::vector<const control_layout*> buttons;
-        for (const control_layout& b : form_layout()) {
-            if (b.parent == c->name && b.tab_index >= 0) {
-                buttons.push_back(&b);
-            }
-        }
-        std::sort(buttons.begin(), buttons.end(), by_tab_index);
-        for (const control_layout* b : buttons) {
-            chain.push_back(findChild<QWidget*>(text_of(b->name)));
-        }
-    }
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    // Controls that are no tab stops stay in the chain and are passed over by focus policy.
+    const auto order = tab_order();
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(findChild<QWidget*>(text_of(order[i - 1]->name)),
+            findChild<QWidget*>(text_of(order[i]->name)));
     }
 }
 

@@ -16,8 +16,8 @@ using namespace varnholt;
 
 namespace {
 
-// A window with the start-up state whose writes land in a log. Checking "A lot" behaves as the
-// toolkits must: when it was unchecked, a nested recalculation runs inside the call.
+// A window with the start-up state whose writes land in a log, as does the program's check of a
+// button, after which its click event runs the nested recalculation.
 class recording_form final : public form_controls {
 public:
     std::u16string status = u"0";
@@ -66,14 +66,10 @@ public:
         log.push_back(std::string(names[static_cast<std::size_t>(which)]) + "=" + caption);
     }
     void write_memo(std::string_view text) override { log.push_back("Memo1=" + std::string(text)); }
-    void check_kp3() override
+    void check_by_program(radio which) override
     {
-        if (is_checked(radio::kp3)) {
-            return;
-        }
-        check(radio::kp3);
-        log.emplace_back("kp3 clicked");
-        chk_select(*this);
+        check(which);
+        log.push_back(std::string(radio_names[static_cast<std::size_t>(which)]) + " clicked");
     }
     void pass_completed() override { log.emplace_back("pass"); }
 

@@ -1,11 +1,13 @@
 // The one table of the window's controls that every toolkit builds from.
 
 #include "form_layout.h"
+#include "tab_stops.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace varnholt;
 
@@ -33,4 +35,50 @@ TEST(FormLayout, TabChainVisitsEveryInputOnce)
     EXPECT_EQ(layout_of("txtaps").max_length, 3);
     EXPECT_TRUE(layout_of("bias4").checked);
     EXPECT_THROW(layout_of("no such control"), std::invalid_argument);
+}
+
+// The walk every window's suite holds when every button is a tab stop: if the table's tab places
+// drift from it, this fails.
+TEST(FormLayout, TabPlacesGiveTheWindowsWalk)
+{
+    const std::vector<std::string_view> walk { "txtaps", "txtheight", "cmbcuts", "cmbbuild",
+        "slugger", "clincher", "ropist", "dancer", "sissy", "flasher", "balanced", "bias1", "bias2",
+        "bias3", "bias4", "kp1", "kp2", "kp3", "chn1", "chn2", "chn3", "cnd1", "cnd2", "cnd3" };
+    const auto chain = tab_chain();
+    EXPECT_EQ(std::vector<std::string_view>(chain.begin(), chain.end()), walk);
+    // Outputs and the memo keep places of their own, passed over as no tab stops; the group boxes
+    // give theirs to their buttons.
+    const auto order = tab_order();
+    EXPECT_EQ(order.size(), 24u + 8u);
+    EXPECT_EQ(order[4]->name, "txtstr");
+    EXPECT_EQ(order.back()->name, "txtspd");
+}
+
+TEST(FormLayout, LabelsNameTheirBoxesAndFontsFollowTheirRole)
+{
+    for (const control_layout& c : form_layout()) {
+        if (!c.label.empty()) {
+            EXPECT_EQ(layout_of(c.label).kind, control_kind::label) << c.name;
+        }
+    }
+    EXPECT_EQ(layout_of(layout_of("txtaps").label).caption, "Status");
+    EXPECT_EQ(layout_of(layout_of("Memo1").label).caption, "Description");
+    EXPECT_EQ(layout_of("txtheight").description, "-2 to 25");
+    EXPECT_EQ(layout_of("Label22").font, font_role::heading);
+    EXPECT_EQ(layout_of("Label19").font, font_role::bold);
+    EXPECT_EQ(std::count_if(form_layout().begin(), form_layout().end(),
+                  [](const control_layout& c) { return c.font != font_role::normal; }),
+        2);
+}
+
+// A button's flag changes only with its own checked state; at start a checked button is a stop.
+TEST(TabStops, FollowTheButtonsOwnCheckedState)
+{
+    EXPECT_TRUE(tab_stop_after(false, false, true)); // checked: becomes a stop
+    EXPECT_FALSE(tab_stop_after(true, true, false)); // unchecked: stops being one
+    EXPECT_TRUE(tab_stop_after(true, false, false)); // untouched: keeps its flag
+    EXPECT_FALSE(tab_stop_after(false, false, false));
+    EXPECT_TRUE(starts_as_tab_stop(layout_of("bias4")));
+    EXPECT_FALSE(starts_as_tab_stop(layout_of("slugger")));
+    EXPECT_TRUE(starts_as_tab_stop(layout_of("clincher")));
 }
