@@ -2,6 +2,7 @@
 
 #include "window_page.h"
 
+#include <QSignalBlocker>
 #include <QTest>
 
 using namespace varnholt;
@@ -84,15 +85,20 @@ void flasher_test::picking_flasher_nests_one_recalculation()
         if (seen.count(u"pass done"_s) == 1) {
             form.txtstr->clear();
             form.Memo1->clear();
+            // Only a pass that starts after this one ended could read this Status.
+            const QSignalBlocker quiet(form.txtaps);
+            form.txtaps->setText(u"28"_s);
         }
     });
 
     page.click("flasher");
 
-    // The Flasher's pass checks "A lot"; that button's pass runs and writes inside it, then the
-    // Flasher's pass writes its own results, last, before the Flasher's click returns.
-    const QStringList expected { u"None unchecked"_s, u"STR 20"_s, u"description"_s, u"pass done"_s,
-        u"A lot handled"_s, u"STR 20"_s, u"description"_s, u"pass done"_s, u"Flasher handled"_s };
+    // The Flasher's pass checks "A lot" and runs that button's pass, which writes and ends inside
+    // it; then the Flasher's pass writes what it read before, last, before the Flasher's click
+    // returns.
+    const QStringList expected { u"None unchecked"_s, u"A lot handled"_s, u"STR 20"_s,
+        u"description"_s, u"pass done"_s, u"STR 20"_s, u"description"_s, u"pass done"_s,
+        u"Flasher handled"_s };
     QCOMPARE(seen.join(u", "_s), expected.join(u", "_s));
     QCOMPARE(page.passes(), 2);
     expect_plain_flasher(page);
