@@ -5,10 +5,10 @@
 #include "checked_benchmarks.h"
 #include "choices.h"
 #include "entry_checks.h"
-#include "names.h"
 #include "options.h"
 #include "sheet.h"
 #include "table_command.h"
+#include "vocabulary.h"
 #include "weight.h"
 
 #include <algorithm>
@@ -32,8 +32,8 @@ void bare_sweep(benchmark::State& state)
         fighters = 0;
         for (std::int32_t status = 0; status <= 28; ++status) {
             for (std::int32_t height = shortest_height; height <= tallest_height; ++height) {
-                for (const auto& cut : cut_names) {
-                    for (const auto& build : build_names) {
+                for (const auto& cut : cut_words) {
+                    for (const auto& build : build_words) {
                         for (const fighter_choice& choice : all_choices()) {
                             const fighter_sheet s
                                 = compute_sheet(status, { height, cut.value, build.value, choice });
@@ -60,14 +60,14 @@ void sweep_sharing_builds(benchmark::State& state)
         fighters = 0;
         for (std::int32_t status = 0; status <= 28; ++status) {
             for (std::int32_t height = shortest_height; height <= tallest_height; ++height) {
-                for (const auto& cut : cut_names) {
+                for (const auto& cut : cut_words) {
                     for (const fighter_choice& choice : all_choices()) {
-                        const fighter_sheet s
-                            = compute_sheet(status, { height, cut.value, 3, choice });
+                        const fighter_sheet s = compute_sheet(
+                            status, { height, cut.value, body_build::normal, choice });
                         checksum += s.end + s.stun + s.end_percent + s.scoring + s.stats.cnd;
-                        for (const auto& build : build_names) {
-                            checksum
-                                += calc_weight(s.stats.str, s.stats.agl, build.value - 3, height);
+                        for (const auto& build : build_words) {
+                            checksum += calc_weight(
+                                s.stats.str, s.stats.agl, build_offset(build.value), height);
                             ++fighters;
                         }
                     }

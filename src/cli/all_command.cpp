@@ -3,7 +3,7 @@
 #include "choices.h"
 #include "entry_checks.h"
 #include "fighter_row.h"
-#include "names.h"
+#include "vocabulary.h"
 #include "weight.h"
 
 #include <array>
@@ -72,11 +72,11 @@ struct block_entry {
 
 // The stats and ratings do not depend on the build, so each is computed once for all seven.
 void prepare_block(
-    std::vector<block_entry>& block, std::int32_t status, std::int32_t height, int cut_index)
+    std::vector<block_entry>& block, std::int32_t status, std::int32_t height, cut_level cut)
 {
     std::size_t i = 0;
     for (const fighter_choice& choice : all_choices()) {
-        const fighter_row row = make_row(status, height, cut_index, 3, choice);
+        const fighter_row row = make_row(status, height, cut, body_build::normal, choice);
         block_entry& entry = block[i++];
         entry.choice_and_figures.clear();
         append_choice_fields(entry.choice_and_figures, row.choice);
@@ -87,22 +87,22 @@ void prepare_block(
 }
 
 void write_block(chunked_output& out, const std::vector<block_entry>& block, std::int32_t status,
-    std::int32_t height, int cut_index)
+    std::int32_t height, cut_level cut)
 {
-    for (const auto& build : build_names) {
+    for (const auto& build : build_words) {
         std::string prefix;
         append_number(prefix, status);
         prefix += ',';
         append_number(prefix, height);
         prefix += ',';
-        prefix += cut_name(cut_index);
+        prefix += spelling_of(cut);
         prefix += ',';
-        prefix += build.name;
+        prefix += build.spelling;
         prefix += ',';
         for (const block_entry& entry : block) {
             out.append(prefix);
             out.append(entry.choice_and_figures);
-            out.append_last(calc_weight(entry.str, entry.agl, build.value - 3, height));
+            out.append_last(calc_weight(entry.str, entry.agl, build_offset(build.value), height));
         }
     }
 }
@@ -120,7 +120,7 @@ void write_all(const write_function& write, const progress_function& progress, s
     std::vector<block_entry> block(choice_count);
     for (std::int32_t status = band.first; status <= band.last; ++status) {
         for (std::int32_t height = shortest_height; height <= tallest_height; ++height) {
-            for (const auto& cut : cut_names) {
+            for (const auto& cut : cut_words) {
                 prepare_block(block, status, height, cut.value);
                 write_block(out, block, status, height, cut.value);
             }

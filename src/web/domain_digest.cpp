@@ -3,6 +3,7 @@
 #include "choices.h"
 #include "entry_checks.h"
 #include "sheet.h"
+#include "vocabulary.h"
 #include "weight.h"
 
 namespace varnholt::web {
@@ -45,10 +46,12 @@ std::uint64_t domain_digest()
         for (std::int32_t height = shortest_height; height <= tallest_height; ++height) {
             for (int cut = 0; cut < cut_count; ++cut) {
                 for (const fighter_choice& choice : all_choices()) {
-                    const fighter_sheet s = compute_sheet(status, { height, cut, 3, choice });
+                    const fighter_sheet s = compute_sheet(
+                        status, { height, value_at<cut_level>(cut), body_build::normal, choice });
                     add_sheet(digest, s);
                     for (int build = 0; build < build_count; ++build) {
-                        digest.add(calc_weight(s.stats.str, s.stats.agl, build - 3, height));
+                        digest.add(calc_weight(s.stats.str, s.stats.agl,
+                            build_offset(value_at<body_build>(build)), height));
                     }
                 }
             }

@@ -43,7 +43,8 @@ digest sweep_domain()
         for (std::int32_t height = -2; height <= 25; ++height) {
             for (int cut = 0; cut < 3; ++cut) {
                 for (const fighter_choice& choice : all_choices()) {
-                    const fighter_sheet s = compute_sheet(status, { height, cut, 3, choice });
+                    const fighter_sheet s = compute_sheet(status,
+                        { height, static_cast<cut_level>(cut), body_build::normal, choice });
                     for (const std::int64_t figure : { std::int64_t { s.total_aps },
                              std::int64_t { s.stats.str }, std::int64_t { s.stats.kp },
                              std::int64_t { s.stats.spd }, std::int64_t { s.stats.agl },

@@ -60,7 +60,8 @@ std::array<observed, 7> sweep_domain()
         for (std::int32_t height = shortest_height; height <= tallest_height; ++height) {
             for (int cut = 0; cut < 3; ++cut) {
                 for (const fighter_choice& choice : all_choices()) {
-                    const fighter_inputs in { height, cut, 3, choice };
+                    const fighter_inputs in { height, static_cast<cut_level>(cut),
+                        body_build::normal, choice };
                     const fighter_stats s = calc_template(total, in);
                     observed& o = seen[static_cast<std::size_t>(choice.which)];
                     o.str.add(s.str);
