@@ -28,8 +28,8 @@ void bare_sweep(benchmark::State& state)
         fighters = 0;
         for (std::int32_t status = 0; status <= highest_distinct_status; ++status) {
             for (const std::int32_t height : every_height) {
-                for (const int cut : every_cut) {
-                    for (const int build : every_build) {
+                for (const cut_level cut : every_cut) {
+                    for (const body_build build : every_build) {
                         for (const fighter_choice& choice : every_choice) {
                             const fighter_sheet s
                                 = compute_sheet(status, { height, cut, build, choice });
@@ -56,7 +56,7 @@ struct checksum_visitor : domain_visitor {
         checksum += s.end + s.stun + s.end_percent + s.scoring + s.stats.cnd;
         return true;
     }
-    void weigh(const domain_block&, int, std::size_t, std::int32_t weight)
+    void weigh(const domain_block&, body_build, std::size_t, std::int32_t weight)
     {
         checksum += weight;
         ++fighters;

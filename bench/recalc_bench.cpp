@@ -109,7 +109,9 @@ void calculator_one_fighter(benchmark::State& state)
         const fighter_choice choice { static_cast<fighter_template>(n % 7),
             static_cast<stat_bias>(n % 4), static_cast<kp_level>((n / 4) % 3),
             static_cast<level>(n % 3), static_cast<level>((n / 9) % 3) };
-        fighters[i] = { (n * 7) % 29, { (n * 5) % 28 - 2, n % 3, (n / 3) % 7, choice } };
+        fighters[i] = { (n * 7) % 29,
+            { (n * 5) % 28 - 2, static_cast<cut_level>(n % 3), static_cast<body_build>((n / 3) % 7),
+                choice } };
     }
     std::size_t next = 0;
     for (auto _ : state) {

@@ -17,9 +17,6 @@ inline constexpr std::int32_t tallest_height = 25;
 // Total APs stop growing here: a higher Status is admitted and gives this Status's fighter.
 inline constexpr std::int32_t highest_distinct_status = 28;
 
-inline constexpr int cut_count = 3; // low, normal, high
-inline constexpr int build_count = 7; // very light .. very heavy
-
 namespace domain_detail {
 
 template <typename Value, std::size_t count>
@@ -36,8 +33,10 @@ constexpr std::array<Value, count> counting_from(Value first)
 
 inline constexpr auto every_height = domain_detail::counting_from<std::int32_t,
     static_cast<std::size_t>(tallest_height - shortest_height + 1)>(shortest_height);
-inline constexpr auto every_cut = domain_detail::counting_from<int, cut_count>(0);
-inline constexpr auto every_build = domain_detail::counting_from<int, build_count>(0);
+inline constexpr std::array every_cut { cut_level::low, cut_level::normal, cut_level::high };
+inline constexpr std::array every_build { body_build::very_light, body_build::light,
+    body_build::little_light, body_build::normal, body_build::little_heavy, body_build::heavy,
+    body_build::very_heavy };
 inline constexpr auto every_choice = all_choices();
 
 } // namespace varnholt

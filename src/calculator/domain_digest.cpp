@@ -18,7 +18,7 @@ public:
         }
         return true;
     }
-    void weigh(const domain_block&, int, std::size_t, std::int32_t weight) { add(weight); }
+    void weigh(const domain_block&, body_build, std::size_t, std::int32_t weight) { add(weight); }
 
     const domain_digest& digest() const { return digest_; }
 

@@ -21,8 +21,8 @@ struct domain_range {
     std::int32_t first_status = 0;
     std::int32_t last_status = highest_distinct_status;
     std::span<const std::int32_t> heights = every_height;
-    std::span<const int> cuts = every_cut;
-    std::span<const int> builds = every_build;
+    std::span<const cut_level> cuts = every_cut;
+    std::span<const body_build> builds = every_build;
     std::span<const fighter_choice> choices = every_choice;
 
     // Every fighter the range covers, each build counted.
@@ -37,7 +37,7 @@ struct domain_range {
 struct domain_block {
     std::int32_t status = 0;
     std::int32_t height = 0;
-    int cut_index = 0;
+    cut_level cut = cut_level::low;
 };
 
 // The steps of a sweep, in the order it takes them. A client derives from this and hides the
@@ -49,10 +49,9 @@ struct domain_visitor {
     // place in the range's list. False drops the fighter from every build of the block.
     bool keep(const domain_block&, std::size_t /*choice_at*/, const fighter_sheet&) { return true; }
     // Before a build's weights; false skips the build. Not called when the block kept no one.
-    bool enter_build(const domain_block&, int /*build_index*/) { return true; }
+    bool enter_build(const domain_block&, body_build) { return true; }
     // The weight of each fighter kept, at the build entered.
-    void weigh(const domain_block&, int /*build_index*/, std::size_t /*choice_at*/,
-        std::int32_t /*weight*/)
+    void weigh(const domain_block&, body_build, std::size_t /*choice_at*/, std::int32_t /*weight*/)
     {
     }
     // After the block's last build.
@@ -71,7 +70,7 @@ template <typename Visitor> void sweep_domain(const domain_range& range, Visitor
     kept.reserve(range.choices.size());
     for (std::int32_t status = range.first_status; status <= range.last_status; ++status) {
         for (const std::int32_t height : range.heights) {
-            for (const int cut : range.cuts) {
+            for (const cut_level cut : range.cuts) {
                 const domain_block block { status, height, cut };
                 if (!visitor.enter_block(block)) {
                     continue;
@@ -79,7 +78,7 @@ template <typename Visitor> void sweep_domain(const domain_range& range, Visitor
                 kept.clear();
                 fighter_inputs in;
                 in.height = height;
-                in.cut_index = cut;
+                in.cut = cut;
                 for (std::size_t at = 0; at < range.choices.size(); ++at) {
                     in.choice = range.choices[at];
                     in.choice.kp = effective_kp(in.choice);
@@ -89,11 +88,11 @@ template <typename Visitor> void sweep_domain(const domain_range& range, Visitor
                             { at, calc_weight_of_stats(sheet.stats.str, sheet.stats.agl) });
                     }
                 }
-                for (const int build : range.builds) {
+                for (const body_build build : range.builds) {
                     if (kept.empty() || !visitor.enter_build(block, build)) {
                         continue;
                     }
-                    in.build_index = build;
+                    in.build = build;
                     const std::int32_t offset = in.build_offset();
                     for (const kept_fighter& f : kept) {
                         visitor.weigh(block, build, f.choice_at,

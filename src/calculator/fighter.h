@@ -4,6 +4,18 @@
 
 namespace varnholt {
 
+// The Cut list, top to bottom.
+enum class cut_level { low, normal, high };
+
+// The Build list, top to bottom; a normal build leaves the weight as the stats make it.
+enum class body_build { very_light, light, little_light, normal, little_heavy, heavy, very_heavy };
+
+// What the build adds to calc_weight's factor, in steps of 2%: nothing for a normal build.
+constexpr std::int32_t build_offset(body_build build)
+{
+    return static_cast<std::int32_t>(build) - static_cast<std::int32_t>(body_build::normal);
+}
+
 // The seven templates, in the order the window tests their buttons.
 enum class fighter_template { slugger, clincher, ropist, dancer, sissy, flasher, balanced };
 
@@ -36,12 +48,12 @@ constexpr kp_level effective_kp(const fighter_choice& c)
 // What the input controls say, once the entries have passed their checks.
 struct fighter_inputs {
     std::int32_t height = 0; // HGT, -2 .. 25 once checked
-    int cut_index = 0; // 0 low, 1 normal, 2 high
-    int build_index = 3; // 0 very light .. 6 very heavy
+    cut_level cut = cut_level::low;
+    body_build build = body_build::normal;
     fighter_choice choice;
 
-    std::int32_t cut_cost() const { return cut_index + 1; }
-    std::int32_t build_offset() const { return build_index - 3; }
+    std::int32_t cut_cost() const { return static_cast<std::int32_t>(cut) + 1; }
+    std::int32_t build_offset() const { return varnholt::build_offset(build); }
 };
 
 struct fighter_stats {

@@ -2,7 +2,7 @@
 
 #include "domain_sweep.h"
 #include "fighter_row.h"
-#include "names.h"
+#include "vocabulary.h"
 
 #include <charconv>
 #include <cstring>
@@ -81,21 +81,21 @@ public:
         return true;
     }
 
-    bool enter_build(const domain_block& block, int build_index)
+    bool enter_build(const domain_block& block, body_build build)
     {
         prefix_.clear();
         append_number(prefix_, block.status);
         prefix_ += ',';
         append_number(prefix_, block.height);
         prefix_ += ',';
-        prefix_ += cut_name(block.cut_index);
+        prefix_ += spelling_of(block.cut);
         prefix_ += ',';
-        prefix_ += build_name(build_index);
+        prefix_ += spelling_of(build);
         prefix_ += ',';
         return true;
     }
 
-    void weigh(const domain_block&, int, std::size_t choice_at, std::int32_t weight)
+    void weigh(const domain_block&, body_build, std::size_t choice_at, std::int32_t weight)
     {
         out_.append(prefix_);
         out_.append(choice_and_figures_[choice_at]);
@@ -105,7 +105,7 @@ public:
     // Progress counts (Status, height) pairs: one is done with its last cut.
     void leave_block(const domain_block& block)
     {
-        if (progress_ && block.cut_index == every_cut.back()) {
+        if (progress_ && block.cut == every_cut.back()) {
             progress_(++done_, total_);
         }
     }

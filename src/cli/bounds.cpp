@@ -47,7 +47,7 @@ void read_bound(std::vector<figure_bound>& bounds, bound_end end, std::string_vi
     const std::optional<sort_field> field = find_figure(name);
     if (!field) {
         throw std::invalid_argument("unknown field " + quoted(name) + " for " + option_of(end)
-            + "; allowed: " + allowed_names<sort_field>(figure_names));
+            + "; allowed: " + spelling_list(figure_names));
     }
     const std::int64_t value = bound_value(text.substr(equals + 1), text, end);
     figure_bound* bound = nullptr;

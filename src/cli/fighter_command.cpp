@@ -3,7 +3,7 @@
 #include "captions.h"
 #include "description.h"
 #include "entries.h"
-#include "names.h"
+#include "vocabulary.h"
 
 #include <utility>
 
@@ -23,15 +23,15 @@ std::string as_text(const fighter_row& row)
 {
     const fighter_sheet& s = row.sheet;
     const fighter_choice& c = row.choice;
-    std::string out(template_name(c.which));
+    std::string out(spelling_of(c.which));
     out += ": Status ";
     append_number(out, row.status);
     out += ", height ";
     append_number(out, row.height);
     const std::pair<std::string_view, std::string_view> choices[]
-        = { { ", cut ", cut_name(row.cut_index) }, { ", build ", build_name(row.build_index) },
-              { ", bias ", bias_name(c.bias) }, { ", KP ", kp_name(c.kp) },
-              { ", CHN ", level_name(c.chn) }, { ", CND ", level_name(c.cnd) } };
+        = { { ", cut ", spelling_of(row.cut) }, { ", build ", spelling_of(row.build) },
+              { ", bias ", spelling_of(c.bias) }, { ", KP ", spelling_of(c.kp) },
+              { ", CHN ", spelling_of(c.chn) }, { ", CND ", spelling_of(c.cnd) } };
     for (const auto& [label, name] : choices) {
         out += label;
         out += name;
@@ -74,8 +74,8 @@ std::string fighter_output(const fighter_request& wanted)
     const entry_check entries = admitted_entries(wanted.status_text, wanted.height_text);
     fighter_choice choice = wanted.in.choice;
     choice.kp = effective_kp(choice);
-    const fighter_row row = make_row(
-        entries.status, entries.height, wanted.in.cut_index, wanted.in.build_index, choice);
+    const fighter_row row
+        = make_row(entries.status, entries.height, wanted.in.cut, wanted.in.build, choice);
     return wanted.format == output_format::json ? as_json(row) : as_text(row);
 }
 

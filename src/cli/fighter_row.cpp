@@ -1,19 +1,19 @@
 #include "fighter_row.h"
 
-#include "names.h"
+#include "vocabulary.h"
 
 #include <array>
 #include <charconv>
 
 namespace varnholt::cli {
 
-fighter_row make_row(
-    std::int32_t status, std::int32_t height, int cut_index, int build_index, fighter_choice choice)
+fighter_row make_row(std::int32_t status, std::int32_t height, cut_level cut, body_build build,
+    fighter_choice choice)
 {
     fighter_choice computed = choice;
     computed.kp = effective_kp(choice);
-    return { status, height, cut_index, build_index, choice,
-        compute_sheet(status, { height, cut_index, build_index, computed }) };
+    return { status, height, cut, build, choice,
+        compute_sheet(status, { height, cut, build, computed }) };
 }
 
 void append_number(std::string& out, std::int64_t value)
@@ -41,11 +41,11 @@ void append_field(std::string& out, std::int64_t value)
 
 void append_choice_fields(std::string& out, const fighter_choice& choice)
 {
-    append_field(out, template_name(choice.which));
-    append_field(out, bias_name(choice.bias));
-    append_field(out, kp_name(choice.kp));
-    append_field(out, level_name(choice.chn));
-    append_field(out, level_name(choice.cnd));
+    append_field(out, spelling_of(choice.which));
+    append_field(out, spelling_of(choice.bias));
+    append_field(out, spelling_of(choice.kp));
+    append_field(out, spelling_of(choice.chn));
+    append_field(out, spelling_of(choice.cnd));
 }
 
 void append_figure_fields(std::string& out, const fighter_sheet& sheet)
@@ -63,8 +63,8 @@ void append_csv_row(std::string& out, const fighter_row& row)
 {
     append_field(out, row.status);
     append_field(out, row.height);
-    append_field(out, cut_name(row.cut_index));
-    append_field(out, build_name(row.build_index));
+    append_field(out, spelling_of(row.cut));
+    append_field(out, spelling_of(row.build));
     append_choice_fields(out, row.choice);
     append_figure_fields(out, row.sheet);
     append_number(out, row.sheet.weight);
@@ -111,13 +111,13 @@ void append_json_members(std::string& out, const fighter_row& row)
     const fighter_sheet& s = row.sheet;
     append_member(out, "status", row.status);
     append_member(out, "height", row.height);
-    append_member(out, "cut", cut_name(row.cut_index));
-    append_member(out, "build", build_name(row.build_index));
-    append_member(out, "template", template_name(row.choice.which));
-    append_member(out, "bias", bias_name(row.choice.bias));
-    append_member(out, "kp", kp_name(row.choice.kp));
-    append_member(out, "chn", level_name(row.choice.chn));
-    append_member(out, "cnd", level_name(row.choice.cnd));
+    append_member(out, "cut", spelling_of(row.cut));
+    append_member(out, "build", spelling_of(row.build));
+    append_member(out, "template", spelling_of(row.choice.which));
+    append_member(out, "bias", spelling_of(row.choice.bias));
+    append_member(out, "kp", spelling_of(row.choice.kp));
+    append_member(out, "chn", spelling_of(row.choice.chn));
+    append_member(out, "cnd", spelling_of(row.choice.cnd));
     append_member(out, "STR", s.stats.str);
     append_member(out, "KP", s.stats.kp);
     append_member(out, "SPD", s.stats.spd);

@@ -19,14 +19,14 @@ inline constexpr std::string_view csv_header = "status,height,cut,build,template
 struct fighter_row {
     std::int32_t status = 0;
     std::int32_t height = 0;
-    int cut_index = 0;
-    int build_index = 3;
+    cut_level cut = cut_level::low;
+    body_build build = body_build::normal;
     fighter_choice choice;
     fighter_sheet sheet;
 };
 
 // Computes the sheet; a flasher is computed with KP "A lot", whatever choice.kp says.
-fighter_row make_row(std::int32_t status, std::int32_t height, int cut_index, int build_index,
+fighter_row make_row(std::int32_t status, std::int32_t height, cut_level cut, body_build build,
     fighter_choice choice);
 
 void append_number(std::string& out, std::int64_t value);

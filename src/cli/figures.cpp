@@ -25,7 +25,7 @@ bool same_ignoring_case(std::string_view a, std::string_view b)
 std::optional<sort_field> find_figure(std::string_view name)
 {
     for (const auto& s : figure_names) {
-        if (same_ignoring_case(s.name, name)) {
+        if (same_ignoring_case(s.spelling, name)) {
             return s.value;
         }
     }

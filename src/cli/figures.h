@@ -2,7 +2,7 @@
 
 // The figures of a fighter that a table is sorted and bounded by, spelled as the CSV columns.
 
-#include "names.h"
+#include "named_value.h"
 #include "sheet.h"
 
 #include <array>
@@ -14,7 +14,7 @@ namespace varnholt::cli {
 
 enum class sort_field { str, kp, spd, agl, chn, cnd, end, stun, end_percent, scoring, weight };
 
-inline constexpr std::array<spelling<sort_field>, 11> figure_names { {
+inline constexpr std::array<named_value<sort_field>, 11> figure_names { {
     { sort_field::str, "STR" },
     { sort_field::kp, "KP" },
     { sort_field::spd, "SPD" },
@@ -33,7 +33,7 @@ std::optional<sort_field> find_figure(std::string_view name);
 
 inline std::string_view figure_name(sort_field field)
 {
-    return name_of<sort_field>(figure_names, field);
+    return spelling_in(figure_names, field);
 }
 
 std::int64_t figure(const fighter_sheet& sheet, sort_field field);

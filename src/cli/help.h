@@ -1,12 +1,15 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace varnholt::cli {
 
 extern const std::string_view general_help;
-extern const std::string_view fighter_help;
-extern const std::string_view table_help;
-extern const std::string_view all_help;
+
+// The choices' spellings, defaults and short forms come from the vocabulary.
+std::string fighter_help();
+std::string table_help();
+std::string all_help();
 
 } // namespace varnholt::cli

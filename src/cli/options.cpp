@@ -2,7 +2,6 @@
 
 #include "command_errors.h"
 #include "help.h"
-#include "names.h"
 
 #include <algorithm>
 #include <array>
@@ -21,12 +20,12 @@ struct option {
     setter set;
 };
 
-constexpr std::array<spelling<output_format>, 2> fighter_formats { {
+constexpr std::array<named_value<output_format>, 2> fighter_formats { {
     { output_format::text, "text" },
     { output_format::json, "json" },
 } };
 
-constexpr std::array<spelling<output_format>, 3> table_formats { {
+constexpr std::array<named_value<output_format>, 3> table_formats { {
     { output_format::text, "text" },
     { output_format::csv, "csv" },
     { output_format::json, "json" },
@@ -42,18 +41,18 @@ std::string option_list(std::span<const option> options)
 }
 
 // Target is the value itself, or an optional of it for a choice that has no default.
-template <typename Value, typename Target>
-setter choose(const std::string& command, std::string_view option_name,
-    std::span<const spelling<Value>> names, Target& target)
+template <typename Rows, typename Target>
+setter choose(
+    const std::string& command, std::string_view option_name, const Rows& rows, Target& target)
 {
     return [=, &target](std::string_view text) {
-        if (const auto value = find_value(names, text)) {
+        if (const auto value = find_spelled(rows, text)) {
             target = *value;
             return;
         }
         throw usage_error(command,
             "unknown value '" + std::string(text) + "' for " + std::string(option_name)
-                + "; allowed: " + allowed_names(names));
+                + "; allowed: " + spelling_list(rows));
     };
 }
 
@@ -71,11 +70,10 @@ template <typename Reader> setter reporting_usage(const std::string& command, Re
 
 // One item, a range, a list or "any"; a single unknown name gets the words of choose.
 template <typename Value>
-setter choose_items(const std::string& command, std::string_view option_name,
-    std::span<const spelling<Value>> names, item_set& target)
+setter choose_items(const std::string& command, std::string_view option_name, item_set& target)
 {
     return reporting_usage(command,
-        [=, &target](std::string_view text) { target = parse_items(text, option_name, names); });
+        [=, &target](std::string_view text) { target = parse_items<Value>(text, option_name); });
 }
 
 setter choose_sort(const std::string& command, std::optional<sort_field>& target)
@@ -87,7 +85,7 @@ setter choose_sort(const std::string& command, std::optional<sort_field>& target
         }
         throw usage_error(command,
             "unknown value '" + std::string(text)
-                + "' for --sort; allowed: " + allowed_names<sort_field>(figure_names));
+                + "' for --sort; allowed: " + spelling_list(figure_names));
     };
 }
 
@@ -147,14 +145,14 @@ fighter_request parse_fighter(std::span<const std::string_view> args)
     const std::vector<option> options {
         { "--status", [&](std::string_view t) { status = std::string(t); } },
         { "--height", [&](std::string_view t) { height = std::string(t); } },
-        { "--template", choose<fighter_template>(command, "--template", template_names, which) },
-        { "--cut", choose<int>(command, "--cut", cut_names, r.in.cut_index) },
-        { "--build", choose<int>(command, "--build", build_names, r.in.build_index) },
-        { "--bias", choose<stat_bias>(command, "--bias", bias_names, r.in.choice.bias) },
-        { "--kp", choose<kp_level>(command, "--kp", kp_names, r.in.choice.kp) },
-        { "--chn", choose<level>(command, "--chn", level_names, r.in.choice.chn) },
-        { "--cnd", choose<level>(command, "--cnd", level_names, r.in.choice.cnd) },
-        { "--format", choose<output_format>(command, "--format", fighter_formats, r.format) },
+        { "--template", choose(command, "--template", template_words, which) },
+        { "--cut", choose(command, "--cut", cut_words, r.in.cut) },
+        { "--build", choose(command, "--build", build_words, r.in.build) },
+        { "--bias", choose(command, "--bias", bias_words, r.in.choice.bias) },
+        { "--kp", choose(command, "--kp", kp_words, r.in.choice.kp) },
+        { "--chn", choose(command, "--chn", level_words, r.in.choice.chn) },
+        { "--cnd", choose(command, "--cnd", level_words, r.in.choice.cnd) },
+        { "--format", choose(command, "--format", fighter_formats, r.format) },
     };
     parse_options(command, args, options);
     require(command, status, "--status");
@@ -176,15 +174,14 @@ table_request parse_table(std::span<const std::string_view> args)
         { "--status", [&](std::string_view t) { status = std::string(t); } },
         { "--height",
             reporting_usage(command, [&](std::string_view t) { heights = parse_heights(t); }) },
-        { "--cut", choose_items<int>(command, "--cut", cut_names, r.choices.cuts) },
-        { "--build", choose_items<int>(command, "--build", build_names, r.choices.builds) },
+        { "--cut", choose_items<cut_level>(command, "--cut", r.choices.cuts) },
+        { "--build", choose_items<body_build>(command, "--build", r.choices.builds) },
         { "--template",
-            choose_items<fighter_template>(
-                command, "--template", template_names, r.choices.templates) },
-        { "--bias", choose_items<stat_bias>(command, "--bias", bias_names, r.choices.biases) },
-        { "--kp", choose_items<kp_level>(command, "--kp", kp_names, r.choices.kps) },
-        { "--chn", choose_items<level>(command, "--chn", level_names, r.choices.chns) },
-        { "--cnd", choose_items<level>(command, "--cnd", level_names, r.choices.cnds) },
+            choose_items<fighter_template>(command, "--template", r.choices.templates) },
+        { "--bias", choose_items<stat_bias>(command, "--bias", r.choices.biases) },
+        { "--kp", choose_items<kp_level>(command, "--kp", r.choices.kps) },
+        { "--chn", choose_items<level>(command, "--chn", r.choices.chns) },
+        { "--cnd", choose_items<level>(command, "--cnd", r.choices.cnds) },
         { "--min",
             reporting_usage(
                 command, [&](std::string_view t) { read_bound(r.bounds, bound_end::least, t); }) },
@@ -193,7 +190,7 @@ table_request parse_table(std::span<const std::string_view> args)
                 command, [&](std::string_view t) { read_bound(r.bounds, bound_end::most, t); }) },
         { "--sort", choose_sort(command, r.sort) },
         { "--top", read_top(command, r.top) },
-        { "--format", choose<output_format>(command, "--format", table_formats, r.format) },
+        { "--format", choose(command, "--format", table_formats, r.format) },
     };
     parse_options(command, args, options);
     require(command, status, "--status");
@@ -227,16 +224,16 @@ request parse_command(std::span<const std::string_view> args)
         return help_request { std::string(general_help) };
     }
     if (command == "fighter") {
-        return asks_for_help(rest) ? request(help_request { std::string(fighter_help) })
+        return asks_for_help(rest) ? request(help_request { fighter_help() })
                                    : request(parse_fighter(rest));
     }
     if (command == "table") {
-        return asks_for_help(rest) ? request(help_request { std::string(table_help) })
+        return asks_for_help(rest) ? request(help_request { table_help() })
                                    : request(parse_table(rest));
     }
     if (command == "all") {
         if (asks_for_help(rest)) {
-            return help_request { std::string(all_help) };
+            return help_request { all_help() };
         }
         if (!rest.empty()) {
             throw usage_error(

@@ -2,8 +2,8 @@
 
 #include "choices.h"
 #include "domain_sweep.h"
-#include "names.h"
 #include "sort_rows.h"
+#include "vocabulary.h"
 
 #include <algorithm>
 #include <span>
@@ -15,11 +15,9 @@ namespace {
 
 bool is_covered(const table_choices& covered, const fighter_choice& c)
 {
-    return covers(covered.templates, index_of<fighter_template>(template_names, c.which))
-        && covers(covered.biases, index_of<stat_bias>(bias_names, c.bias))
-        && covers(covered.kps, index_of<kp_level>(kp_names, c.kp))
-        && covers(covered.chns, index_of<level>(level_names, c.chn))
-        && covers(covered.cnds, index_of<level>(level_names, c.cnd));
+    return covers_value(covered.templates, c.which) && covers_value(covered.biases, c.bias)
+        && covers_value(covered.kps, c.kp) && covers_value(covered.chns, c.chn)
+        && covers_value(covered.cnds, c.cnd);
 }
 
 std::vector<fighter_choice> covered_choices(const table_choices& covered)
@@ -33,12 +31,12 @@ std::vector<fighter_choice> covered_choices(const table_choices& covered)
     return choices;
 }
 
-std::vector<int> covered_items(item_set covered, std::span<const spelling<int>> names)
+template <typename Value> std::vector<Value> covered_items(item_set covered)
 {
-    std::vector<int> items;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (covers(covered, i)) {
-            items.push_back(names[i].value);
+    std::vector<Value> items;
+    for (const auto& row : words_of<Value>()) {
+        if (covers_value(covered, row.value)) {
+            items.push_back(row.value);
         }
     }
     return items;
@@ -69,10 +67,10 @@ bool within(const fighter_sheet& sheet, const std::vector<figure_bound>& bounds)
         [&sheet](const figure_bound& b) { return b.admits(figure(sheet, b.field)); });
 }
 
-fighter_row with_build(const fighter_row& block_row, int build_index, std::int32_t weight)
+fighter_row with_build(const fighter_row& block_row, body_build build, std::int32_t weight)
 {
     fighter_row row = block_row;
-    row.build_index = build_index;
+    row.build = build;
     row.sheet.weight = weight;
     return row;
 }
@@ -95,13 +93,13 @@ public:
         }
     }
 
-    void offer(const fighter_row& block_row, int build_index, std::int32_t weight)
+    void offer(const fighter_row& block_row, body_build build, std::int32_t weight)
     {
         ++matched_;
         if (sort_ && top_) {
-            offer_ranked(block_row, build_index, weight);
+            offer_ranked(block_row, build, weight);
         } else if (sort_ || !top_ || listed_.size() < *top_) {
-            listed_.push_back(with_build(block_row, build_index, weight));
+            listed_.push_back(with_build(block_row, build, weight));
         }
     }
 
@@ -142,18 +140,18 @@ private:
     }
 
     // best_ is a heap whose front is the worst fighter kept.
-    void offer_ranked(const fighter_row& block_row, int build_index, std::int32_t weight)
+    void offer_ranked(const fighter_row& block_row, body_build build, std::int32_t weight)
     {
         const std::int64_t key = key_of(block_row, weight);
         if (best_.size() < *top_) {
-            best_.push_back({ key, matched_, with_build(block_row, build_index, weight) });
+            best_.push_back({ key, matched_, with_build(block_row, build, weight) });
             std::push_heap(best_.begin(), best_.end(), ranks_before);
             return;
         }
         // Listed later, a fighter with the same key as the worst kept ranks behind it.
         if (key < best_.front().key) {
             std::pop_heap(best_.begin(), best_.end(), ranks_before);
-            best_.back() = { key, matched_, with_build(block_row, build_index, weight) };
+            best_.back() = { key, matched_, with_build(block_row, build, weight) };
             std::push_heap(best_.begin(), best_.end(), ranks_before);
         }
     }
@@ -187,16 +185,16 @@ public:
         fighter_row& row = block_rows_[choice_at];
         row.status = block.status;
         row.height = block.height;
-        row.cut_index = block.cut_index;
+        row.cut = block.cut;
         row.choice = choices_[choice_at];
         row.sheet = sheet;
         return true;
     }
 
-    void weigh(const domain_block&, int build_index, std::size_t choice_at, std::int32_t weight)
+    void weigh(const domain_block&, body_build build, std::size_t choice_at, std::int32_t weight)
     {
         if (bounds_.weight.admits(weight)) {
-            collector_.offer(block_rows_[choice_at], build_index, weight);
+            collector_.offer(block_rows_[choice_at], build, weight);
         }
     }
 
@@ -212,8 +210,8 @@ private:
 search_result search_table(const table_search& search)
 {
     const std::vector<fighter_choice> choices = covered_choices(search.choices);
-    const std::vector<int> cuts = covered_items(search.choices.cuts, cut_names);
-    const std::vector<int> builds = covered_items(search.choices.builds, build_names);
+    const std::vector<cut_level> cuts = covered_items<cut_level>(search.choices.cuts);
+    const std::vector<body_build> builds = covered_items<body_build>(search.choices.builds);
     const split_bounds bounds = split_off_weight(search.bounds);
     domain_range range;
     range.first_status = search.status;

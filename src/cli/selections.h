@@ -2,7 +2,7 @@
 
 // What a table covers of each choice: one item, a range of the list, a comma list, or any.
 
-#include "names.h"
+#include "vocabulary.h"
 
 #include <cstdint>
 #include <span>
@@ -37,27 +37,35 @@ std::size_t item_count(item_set items);
 item_set parse_item_names(
     std::string_view text, std::string_view option_name, std::span<const std::string_view> names);
 
-template <typename Value>
-item_set parse_items(
-    std::string_view text, std::string_view option_name, std::span<const spelling<Value>> names)
+template <typename Value> item_set parse_items(std::string_view text, std::string_view option_name)
 {
-    std::vector<std::string_view> spelled;
-    for (const auto& s : names) {
-        spelled.push_back(s.name);
+    std::vector<std::string_view> spellings;
+    for (const auto& row : words_of<Value>()) {
+        spellings.push_back(row.spelling);
     }
-    return parse_item_names(text, option_name, spelled);
+    return parse_item_names(text, option_name, spellings);
+}
+
+template <typename Value> constexpr item_set only_value(Value value)
+{
+    return only_item(static_cast<std::size_t>(index_in_list(value)));
+}
+
+template <typename Value> constexpr bool covers_value(item_set items, Value value)
+{
+    return covers(items, static_cast<std::size_t>(index_in_list(value)));
 }
 
 // What a table covers of each list: by default the cut and build the window starts with, and
 // every choice of the radio buttons.
 struct table_choices {
-    item_set cuts = only_item(0);
-    item_set builds = only_item(3);
-    item_set templates = every_item(template_names.size());
-    item_set biases = every_item(bias_names.size());
-    item_set kps = every_item(kp_names.size());
-    item_set chns = every_item(level_names.size());
-    item_set cnds = every_item(level_names.size());
+    item_set cuts = only_value(first_cut);
+    item_set builds = only_value(first_build);
+    item_set templates = every_item(template_words.size());
+    item_set biases = every_item(bias_words.size());
+    item_set kps = every_item(kp_words.size());
+    item_set chns = every_item(level_words.size());
+    item_set cnds = every_item(level_words.size());
 };
 
 // Heights from first to last, both included; one height is a span of one.

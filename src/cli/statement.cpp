@@ -1,6 +1,6 @@
 #include "statement.h"
 
-#include "names.h"
+#include "vocabulary.h"
 
 #include <functional>
 #include <span>
@@ -51,9 +51,9 @@ struct list_words {
 };
 
 template <typename Value>
-void add_items_part(std::vector<std::string>& parts, item_set covered,
-    std::span<const spelling<Value>> names, const list_words& words)
+void add_items_part(std::vector<std::string>& parts, item_set covered, const list_words& words)
 {
+    const std::span<const choice_words<Value>> names = words_of<Value>();
     std::vector<int> positions;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (covers(covered, i)) {
@@ -68,7 +68,7 @@ void add_items_part(std::vector<std::string>& parts, item_set covered,
     }
     parts.push_back(std::string(positions.size() == 1 ? words.one : words.many) + " "
         + compact(positions,
-            [names](int i) { return std::string(names[static_cast<std::size_t>(i)].name); }));
+            [names](int i) { return std::string(names[static_cast<std::size_t>(i)].spelling); }));
 }
 
 std::string bound_part(const figure_bound& b)
@@ -86,14 +86,13 @@ std::vector<std::string> statement_parts(const table_search& s)
     const table_choices& c = s.choices;
     std::vector<std::string> parts { "Status " + std::to_string(s.status),
         heights_part(s.heights) };
-    add_items_part<int>(parts, c.cuts, cut_names, { "cut", "cuts", true });
-    add_items_part<int>(parts, c.builds, build_names, { "build", "builds", true });
-    add_items_part<fighter_template>(
-        parts, c.templates, template_names, { "template", "templates", false });
-    add_items_part<stat_bias>(parts, c.biases, bias_names, { "bias", "biases", false });
-    add_items_part<kp_level>(parts, c.kps, kp_names, { "KP", "KP", false });
-    add_items_part<level>(parts, c.chns, level_names, { "CHN", "CHN", false });
-    add_items_part<level>(parts, c.cnds, level_names, { "CND", "CND", false });
+    add_items_part<cut_level>(parts, c.cuts, { "cut", "cuts", true });
+    add_items_part<body_build>(parts, c.builds, { "build", "builds", true });
+    add_items_part<fighter_template>(parts, c.templates, { "template", "templates", false });
+    add_items_part<stat_bias>(parts, c.biases, { "bias", "biases", false });
+    add_items_part<kp_level>(parts, c.kps, { "KP", "KP", false });
+    add_items_part<level>(parts, c.chns, { "CHN", "CHN", false });
+    add_items_part<level>(parts, c.cnds, { "CND", "CND", false });
     for (const figure_bound& b : s.bounds) {
         parts.push_back(bound_part(b));
     }

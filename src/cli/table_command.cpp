@@ -7,13 +7,13 @@
 namespace varnholt::cli {
 
 std::vector<fighter_row> table_rows(
-    std::int32_t status, std::int32_t height, int cut_index, int build_index)
+    std::int32_t status, std::int32_t height, cut_level cut, body_build build)
 {
     table_search one_table;
     one_table.status = status;
     one_table.heights = { height };
-    one_table.choices.cuts = only_item(index_of<int>(cut_names, cut_index));
-    one_table.choices.builds = only_item(index_of<int>(build_names, build_index));
+    one_table.choices.cuts = only_value(cut);
+    one_table.choices.builds = only_value(build);
     return search_table(one_table).rows;
 }
 

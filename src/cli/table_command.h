@@ -12,7 +12,7 @@ namespace varnholt::cli {
 // Every fighter the window can build for one set of entries, in the order of its buttons:
 // template, bias, KP, CHN, CND; a flasher once per bias, CHN and CND, with KP "A lot".
 std::vector<fighter_row> table_rows(
-    std::int32_t status, std::int32_t height, int cut_index, int build_index);
+    std::int32_t status, std::int32_t height, cut_level cut, body_build build);
 
 // The whole output of `table`. Throws conversion_error or entry_error before producing any.
 std::string table_output(const table_request& request);

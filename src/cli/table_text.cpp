@@ -1,7 +1,7 @@
 #include "table_text.h"
 
-#include "names.h"
 #include "statement.h"
+#include "vocabulary.h"
 
 #include <algorithm>
 #include <array>
@@ -21,35 +21,17 @@ struct column {
     std::function<std::string(const fighter_row&)> cell;
 };
 
-// "avg" keeps the text table inside 80 columns.
-constexpr std::array<spelling<level>, 3> text_level_names { {
-    { level::low, "low" },
-    { level::average, "avg" },
-    { level::high, "high" },
-} };
-
-// Spellings for when the full names do not fit, in the order of each list.
-constexpr std::array<std::string_view, 3> short_cuts { "lo", "nrm", "hi" };
-constexpr std::array<std::string_view, 7> short_builds { "vl", "l", "ll", "n", "lh", "h", "vh" };
-constexpr std::array<std::string_view, 7> short_templates { "slug", "clin", "rope", "danc", "siss",
-    "flas", "bal" };
-constexpr std::array<std::string_view, 4> short_biases { "str", "spd", "agl", "none" };
-constexpr std::array<std::string_view, 3> short_kps { "-", "+", "++" };
-constexpr std::array<std::string_view, 3> short_levels { "lo", "avg", "hi" };
-
 struct headers {
     std::string_view full;
     std::string_view shortened;
 };
 
 template <typename Value>
-column choice_column(headers header, std::span<const spelling<Value>> names,
-    std::span<const std::string_view> short_names, bool shortened,
-    Value (*value_of)(const fighter_row&))
+column choice_column(headers header, bool shortened, Value (*value_of)(const fighter_row&))
 {
     return { shortened ? header.shortened : header.full, true, [=](const fighter_row& r) {
                 const Value v = value_of(r);
-                return std::string(shortened ? short_names[index_of(names, v)] : name_of(names, v));
+                return std::string(shortened ? short_form_of(v) : table_word_of(v));
             } };
 }
 
@@ -66,27 +48,27 @@ std::vector<column> choice_columns(const table_search& s, bool shortened)
         }
     };
     const table_choices& c = s.choices;
-    add(c.cuts,
-        choice_column<int>({ "cut", "cut" }, cut_names, short_cuts, shortened,
-            [](const fighter_row& r) { return r.cut_index; }));
+    add(c.cuts, choice_column<cut_level>({ "cut", "cut" }, shortened, [](const fighter_row& r) {
+        return r.cut;
+    }));
     add(c.builds,
-        choice_column<int>({ "build", "bld" }, build_names, short_builds, shortened,
-            [](const fighter_row& r) { return r.build_index; }));
+        choice_column<body_build>(
+            { "build", "bld" }, shortened, [](const fighter_row& r) { return r.build; }));
     add(c.templates,
-        choice_column<fighter_template>({ "template", "tmpl" }, template_names, short_templates,
-            shortened, [](const fighter_row& r) { return r.choice.which; }));
-    add(c.biases,
-        choice_column<stat_bias>({ "bias", "bias" }, bias_names, short_biases, shortened,
-            [](const fighter_row& r) { return r.choice.bias; }));
-    add(c.kps,
-        choice_column<kp_level>({ "kp", "kp" }, kp_names, short_kps, shortened,
-            [](const fighter_row& r) { return r.choice.kp; }));
-    add(c.chns,
-        choice_column<level>({ "chn", "chn" }, text_level_names, short_levels, shortened,
-            [](const fighter_row& r) { return r.choice.chn; }));
-    add(c.cnds,
-        choice_column<level>({ "cnd", "cnd" }, text_level_names, short_levels, shortened,
-            [](const fighter_row& r) { return r.choice.cnd; }));
+        choice_column<fighter_template>({ "template", "tmpl" }, shortened,
+            [](const fighter_row& r) { return r.choice.which; }));
+    add(c.biases, choice_column<stat_bias>({ "bias", "bias" }, shortened, [](const fighter_row& r) {
+        return r.choice.bias;
+    }));
+    add(c.kps, choice_column<kp_level>({ "kp", "kp" }, shortened, [](const fighter_row& r) {
+        return r.choice.kp;
+    }));
+    add(c.chns, choice_column<level>({ "chn", "chn" }, shortened, [](const fighter_row& r) {
+        return r.choice.chn;
+    }));
+    add(c.cnds, choice_column<level>({ "cnd", "cnd" }, shortened, [](const fighter_row& r) {
+        return r.choice.cnd;
+    }));
     return columns;
 }
 

@@ -9,6 +9,7 @@
 #include "entry_checks.h"
 #include "sheet.h"
 #include "templates.h"
+#include "vocabulary.h"
 
 #include <optional>
 #include <utility>
@@ -84,8 +85,8 @@ fighter_inputs read_inputs(const form_controls& form, fighter_template which)
 {
     fighter_inputs in;
     in.height = StrToInt(form.text(entry_box::txtheight));
-    in.cut_index = form.item_index(drop_down::cmbcuts);
-    in.build_index = form.item_index(drop_down::cmbbuild);
+    in.cut = value_at<cut_level>(form.item_index(drop_down::cmbcuts));
+    in.build = value_at<body_build>(form.item_index(drop_down::cmbbuild));
     in.choice = checked_choice(form, which);
     return in;
 }

@@ -54,11 +54,6 @@ inline constexpr std::string_view font_family = "MS Sans Serif";
 inline constexpr int font_pixels = 11;
 inline constexpr int heading_font_pixels = 13;
 
-inline constexpr std::array<std::string_view, 3> cut_items { "low", "normal", "high" };
-inline constexpr std::array<std::string_view, 7> build_items { "very light", "light",
-    "little light", "normal", "little heavy", "heavy", "very heavy" };
-inline constexpr int first_cut_item = 0; // what FormCreate selects
-inline constexpr int first_build_item = 3;
 inline constexpr int visible_list_items = 8;
 
 // The memo's stored text: six lines, each but the last ending in a blank.

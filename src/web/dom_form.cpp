@@ -5,6 +5,7 @@
 #include "form_layout.h"
 #include "page_markup.h"
 #include "tab_stops.h"
+#include "vocabulary.h"
 
 #include <array>
 
@@ -136,8 +137,8 @@ shared_inputs dom_form::inputs() const
     shared_inputs in;
     in.status = utf8(text(entry_box::txtaps));
     in.height = utf8(text(entry_box::txtheight));
-    in.cut_index = item_index(drop_down::cmbcuts);
-    in.build_index = item_index(drop_down::cmbbuild);
+    in.cut = value_at<cut_level>(item_index(drop_down::cmbcuts));
+    in.build = value_at<body_build>(item_index(drop_down::cmbbuild));
     in.choice.which = static_cast<fighter_template>(checked_in_group(radio::slugger, 7));
     in.choice.bias = static_cast<stat_bias>(checked_in_group(radio::bias1, 4));
     in.choice.kp = static_cast<kp_level>(checked_in_group(radio::kp1, 3));

@@ -6,6 +6,7 @@
 #include "dom_form.h"
 #include "form_layout.h"
 #include "share_link.h"
+#include "vocabulary.h"
 
 #include <exception>
 #include <stdexcept>
@@ -16,8 +17,8 @@ namespace {
 void FormCreate()
 {
     // Selecting by program raises no change event: nothing is calculated at start.
-    dom::select(index_of("cmbcuts"), first_cut_item);
-    dom::select(index_of("cmbbuild"), first_build_item);
+    dom::select(index_of("cmbcuts"), index_in_list(first_cut));
+    dom::select(index_of("cmbbuild"), index_in_list(first_build));
 }
 
 // One recalculation as an input event runs it. An error that leaves it goes to the error box, as
@@ -45,8 +46,8 @@ void enter(const shared_inputs& in)
 {
     dom::write(index_of("txtaps"), in.status);
     dom::write(index_of("txtheight"), in.height);
-    dom::select(index_of("cmbcuts"), in.cut_index);
-    dom::select(index_of("cmbbuild"), in.build_index);
+    dom::select(index_of("cmbcuts"), index_in_list(in.cut));
+    dom::select(index_of("cmbbuild"), index_in_list(in.build));
     const auto button = [](std::string_view group, int place) {
         int seen = 0;
         for (const control_layout& c : form_layout()) {

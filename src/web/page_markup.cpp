@@ -3,6 +3,7 @@
 #include "application.h"
 #include "form_layout.h"
 #include "tab_stops.h"
+#include "vocabulary.h"
 
 #include <algorithm>
 
@@ -85,15 +86,8 @@ std::string raises_attribute(const control_layout& c)
 std::string list_items(std::string_view name)
 {
     std::string options;
-    const auto add = [&options](const auto& items) {
-        for (const std::string_view item : items) {
-            options += "<option>" + escaped(item) + "</option>";
-        }
-    };
-    if (name == "cmbcuts") {
-        add(cut_items);
-    } else {
-        add(build_items);
+    for (const std::string_view item : items_of_list(name)) {
+        options += "<option>" + escaped(item) + "</option>";
     }
     return options;
 }

@@ -3,14 +3,12 @@
 #include "entry_checks.h"
 #include "errors.h"
 #include "form_layout.h"
-#include "names.h"
+#include "vocabulary.h"
 
 #include <array>
 
 namespace varnholt::web {
 namespace {
-
-using cli::spelling;
 
 // Longer than any fragment the page writes; anything longer is not worth reading.
 constexpr std::size_t longest_fragment = 160;
@@ -18,10 +16,9 @@ constexpr std::size_t longest_fragment = 160;
 constexpr std::array<std::string_view, 9> keys { "status", "height", "cut", "build", "template",
     "bias", "kp", "chn", "cnd" };
 
-template <typename Value>
-bool read_choice(std::span<const spelling<Value>> names, std::string_view text, Value& out)
+template <typename Value> bool read_choice(std::string_view text, Value& out)
 {
-    const std::optional<Value> found = cli::find_value(names, text);
+    const std::optional<Value> found = parse_choice<Value>(text);
     if (found) {
         out = *found;
     }
@@ -56,19 +53,19 @@ bool read_value(shared_inputs& in, std::size_t key, std::string_view value)
         in.height = value;
         return true;
     case 2:
-        return read_choice<int>(cli::cut_names, value, in.cut_index);
+        return read_choice(value, in.cut);
     case 3:
-        return read_choice<int>(cli::build_names, value, in.build_index);
+        return read_choice(value, in.build);
     case 4:
-        return read_choice<fighter_template>(cli::template_names, value, in.choice.which);
+        return read_choice(value, in.choice.which);
     case 5:
-        return read_choice<stat_bias>(cli::bias_names, value, in.choice.bias);
+        return read_choice(value, in.choice.bias);
     case 6:
-        return read_choice<kp_level>(cli::kp_names, value, in.choice.kp);
+        return read_choice(value, in.choice.kp);
     case 7:
-        return read_choice<level>(cli::level_names, value, in.choice.chn);
+        return read_choice(value, in.choice.chn);
     default:
-        return read_choice<level>(cli::level_names, value, in.choice.cnd);
+        return read_choice(value, in.choice.cnd);
     }
 }
 
@@ -93,14 +90,12 @@ bool read_pair(shared_inputs& in, std::array<bool, 9>& seen, std::string_view pa
 
 std::string to_fragment(const shared_inputs& in)
 {
-    return "status=" + in.status + "&height=" + in.height
-        + "&cut=" + std::string(cli::cut_name(in.cut_index))
-        + "&build=" + std::string(cli::build_name(in.build_index))
-        + "&template=" + std::string(cli::template_name(in.choice.which))
-        + "&bias=" + std::string(cli::bias_name(in.choice.bias))
-        + "&kp=" + std::string(cli::kp_name(in.choice.kp))
-        + "&chn=" + std::string(cli::level_name(in.choice.chn))
-        + "&cnd=" + std::string(cli::level_name(in.choice.cnd));
+    return "status=" + in.status + "&height=" + in.height + "&cut="
+        + std::string(spelling_of(in.cut)) + "&build=" + std::string(spelling_of(in.build))
+        + "&template=" + std::string(spelling_of(in.choice.which)) + "&bias="
+        + std::string(spelling_of(in.choice.bias)) + "&kp=" + std::string(spelling_of(in.choice.kp))
+        + "&chn=" + std::string(spelling_of(in.choice.chn))
+        + "&cnd=" + std::string(spelling_of(in.choice.cnd));
 }
 
 std::optional<shared_inputs> from_fragment(std::string_view fragment)

@@ -12,13 +12,13 @@
 
 namespace varnholt::web {
 
-// The inputs as the controls hold them: the two entries' texts as typed, the lists' indexes and
-// the checked buttons.
+// The inputs as the controls hold them: the two entries' texts as typed, the lists' items and the
+// checked buttons.
 struct shared_inputs {
     std::string status;
     std::string height;
-    int cut_index = 0;
-    int build_index = 3;
+    cut_level cut = cut_level::low;
+    body_build build = body_build::normal;
     fighter_choice choice;
 
     friend bool operator==(const shared_inputs&, const shared_inputs&) = default;

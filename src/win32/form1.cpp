@@ -6,6 +6,7 @@
 #include "error_box.h"
 #include "resources.h"
 #include "tab_stops.h"
+#include "vocabulary.h"
 #include "wide_text.h"
 
 #include <exception>
@@ -90,8 +91,8 @@ void TForm1::create_window(HINSTANCE instance)
 void TForm1::FormCreate()
 {
     // Selecting by program raises no change event: nothing is calculated at start.
-    SendMessageW(control("cmbcuts"), CB_SETCURSEL, first_cut_item, 0);
-    SendMessageW(control("cmbbuild"), CB_SETCURSEL, first_build_item, 0);
+    SendMessageW(control("cmbcuts"), CB_SETCURSEL, index_in_list(first_cut), 0);
+    SendMessageW(control("cmbbuild"), CB_SETCURSEL, index_in_list(first_build), 0);
 }
 
 void TForm1::chk_select()

@@ -3,10 +3,10 @@
 #include "control_ids.h"
 #include "form1.h"
 #include "tab_stops.h"
+#include "vocabulary.h"
 #include "wide_text.h"
 
 #include <algorithm>
-#include <span>
 #include <string>
 
 namespace varnholt {
@@ -51,14 +51,6 @@ std::wstring stored_text(const control_layout& control)
         text += (text.empty() ? L"" : L"\r\n") + widen(line);
     }
     return text;
-}
-
-std::span<const std::string_view> items_of(const control_layout& control)
-{
-    if (control.name == "cmbcuts") {
-        return cut_items;
-    }
-    return build_items;
 }
 
 std::size_t index_of(const control_layout& control)
@@ -205,7 +197,7 @@ HWND TForm1::create_control(HINSTANCE instance, const control_layout& c, bool st
         SendMessageW(control, EM_LIMITTEXT, static_cast<WPARAM>(c.max_length), 0);
         break;
     case control_kind::drop_down:
-        for (const std::string_view item : items_of(c)) {
+        for (const std::string_view item : items_of_list(c.name)) {
             SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(item).c_str()));
         }
         size_list(control, c);

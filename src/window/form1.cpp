@@ -3,6 +3,7 @@
 #include "application.h"
 #include "chk_select.h"
 #include "form_layout.h"
+#include "vocabulary.h"
 
 #include <QScopedValueRollback>
 #include <exception>
@@ -39,8 +40,8 @@ TForm1::~TForm1()
 void TForm1::FormCreate()
 {
     // Selecting by program raises no change event: nothing is calculated at start.
-    cmbcuts->setCurrentIndex(0);
-    cmbbuild->setCurrentIndex(3);
+    cmbcuts->setCurrentIndex(index_in_list(first_cut));
+    cmbbuild->setCurrentIndex(index_in_list(first_build));
 }
 
 void TForm1::attach_chk_select()

@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "form_layout.h"
 #include "tab_stops.h"
+#include "vocabulary.h"
 
 #include <QColor>
 #include <QFont>
@@ -94,9 +95,7 @@ QLineEdit* make_output(QWidget* parent)
     return entry;
 }
 
-template <std::size_t count>
-QComboBox* make_list(
-    QStyle* look, QWidget* parent, const std::array<std::string_view, count>& items)
+QComboBox* make_list(QStyle* look, QWidget* parent, const std::vector<std::string_view>& items)
 {
     auto* list = new QComboBox(parent);
     list->setStyle(look);
@@ -216,8 +215,7 @@ QWidget* make_control(const control_layout& c, QWidget* parent, QStyle* lists, Q
     case control_kind::output:
         return make_output(parent);
     case control_kind::drop_down:
-        return c.name == "cmbcuts" ? make_list(lists, parent, cut_items)
-                                   : make_list(lists, parent, build_items);
+        return make_list(lists, parent, items_of_list(c.name));
     case control_kind::memo:
         return new QPlainTextEdit(parent);
     case control_kind::group:

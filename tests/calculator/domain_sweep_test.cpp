@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 using namespace varnholt;
@@ -14,7 +15,7 @@ namespace {
 
 struct handed_fighter {
     domain_block block;
-    int build_index = 0;
+    body_build build = body_build::normal;
     fighter_choice choice;
     fighter_sheet sheet;
 };
@@ -34,18 +35,18 @@ public:
         block_sheets_[choice_at] = sheet;
         return range_.choices[choice_at].which != dropped_template;
     }
-    bool enter_build(const domain_block&, int build_index) { return build_index != skipped_build; }
+    bool enter_build(const domain_block&, body_build build) { return build != skipped_build; }
     void weigh(
-        const domain_block& block, int build_index, std::size_t choice_at, std::int32_t weight)
+        const domain_block& block, body_build build, std::size_t choice_at, std::int32_t weight)
     {
         fighter_sheet sheet = block_sheets_[choice_at];
         sheet.weight = weight;
-        handed.push_back({ block, build_index, range_.choices[choice_at], sheet });
+        handed.push_back({ block, build, range_.choices[choice_at], sheet });
     }
 
     std::int32_t skipped_height = -99;
     fighter_template dropped_template = fighter_template::balanced;
-    int skipped_build = -1;
+    std::optional<body_build> skipped_build;
     std::vector<handed_fighter> handed;
 
 private:
@@ -57,8 +58,8 @@ private:
 // builds, and choices that include a Flasher whose KP is not "A lot".
 struct small_range {
     std::array<std::int32_t, 2> heights { shortest_height, tallest_height };
-    std::array<int, 2> cuts { 2, 0 };
-    std::array<int, 2> builds { 6, 0 };
+    std::array<cut_level, 2> cuts { cut_level::high, cut_level::low };
+    std::array<body_build, 2> builds { body_build::very_heavy, body_build::very_light };
     std::array<fighter_choice, 3> choices { {
         { fighter_template::flasher, stat_bias::str, kp_level::none, level::low, level::high },
         { fighter_template::sissy, stat_bias::none, kp_level::a_little, level::high, level::low },
@@ -83,8 +84,7 @@ fighter_sheet on_its_own(const handed_fighter& f)
 {
     fighter_choice computed = f.choice;
     computed.kp = effective_kp(f.choice);
-    return compute_sheet(
-        f.block.status, { f.block.height, f.block.cut_index, f.build_index, computed });
+    return compute_sheet(f.block.status, { f.block.height, f.block.cut, f.build, computed });
 }
 
 } // namespace
@@ -101,14 +101,14 @@ TEST(DomainSweep, HandsOnEveryFighterInListingOrderWithItsOwnFigures)
     std::size_t i = 0;
     for (std::int32_t status = 27; status <= 29; ++status) {
         for (const std::int32_t height : lists.heights) {
-            for (const int cut : lists.cuts) {
-                for (const int build : lists.builds) {
+            for (const cut_level cut : lists.cuts) {
+                for (const body_build build : lists.builds) {
                     for (const fighter_choice& choice : lists.choices) {
                         const handed_fighter& f = visitor.handed[i++];
                         EXPECT_EQ(f.block.status, status);
                         EXPECT_EQ(f.block.height, height);
-                        EXPECT_EQ(f.block.cut_index, cut);
-                        EXPECT_EQ(f.build_index, build);
+                        EXPECT_EQ(f.block.cut, cut);
+                        EXPECT_EQ(f.build, build);
                         EXPECT_EQ(f.choice, choice);
                         const fighter_sheet own = on_its_own(f);
                         EXPECT_EQ(f.sheet.total_aps, own.total_aps);
@@ -132,14 +132,14 @@ TEST(DomainSweep, LeavesOutTheBlocksFightersAndBuildsItsClientDrops)
     recording_visitor visitor(range);
     visitor.skipped_height = tallest_height;
     visitor.dropped_template = fighter_template::sissy;
-    visitor.skipped_build = 0;
+    visitor.skipped_build = body_build::very_light;
     sweep_domain(range, visitor);
 
     // 3 Statuses × 1 height × 2 cuts × 1 build × 2 choices.
     ASSERT_EQ(visitor.handed.size(), 12U);
     for (const handed_fighter& f : visitor.handed) {
         EXPECT_EQ(f.block.height, shortest_height);
-        EXPECT_EQ(f.build_index, 6);
+        EXPECT_EQ(f.build, body_build::very_heavy);
         EXPECT_NE(f.choice.which, fighter_template::sissy);
     }
 }

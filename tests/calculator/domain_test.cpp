@@ -53,7 +53,7 @@ public:
     {
         const fighter_choice& choice = every_choice[choice_at];
         fighter_inputs in;
-        in.cut_index = block.cut_index;
+        in.cut = block.cut;
         in.choice = choice;
         const fighter_stats& s = sheet.stats;
         observed& o = of(choice);
@@ -74,7 +74,7 @@ public:
         }
         return true;
     }
-    void weigh(const domain_block&, int, std::size_t choice_at, std::int32_t weight)
+    void weigh(const domain_block&, body_build, std::size_t choice_at, std::int32_t weight)
     {
         of(every_choice[choice_at]).weight.add(weight);
     }

@@ -26,7 +26,7 @@ public:
 std::vector<std::string> received_for(const fighter_stats& s)
 {
     recording_writer writer;
-    const fighter_inputs in { 5, 0, 3, {} };
+    const fighter_inputs in { 5, cut_level::low, body_build::normal, {} };
     try {
         run_epilogue(s, 90, in, writer);
     } catch (const invalid_float_operation&) {

@@ -12,7 +12,7 @@ fighter_inputs with_levels(int height, int cut, level chn, level cnd)
 {
     fighter_inputs in;
     in.height = height;
-    in.cut_index = cut;
+    in.cut = static_cast<cut_level>(cut);
     in.choice.chn = chn;
     in.choice.cnd = cnd;
     return in;

@@ -60,7 +60,8 @@ class WorkedFighter : public testing::TestWithParam<worked_fighter> { };
 TEST_P(WorkedFighter, ShowsTheStatedValues)
 {
     const worked_fighter& c = GetParam();
-    const fighter_inputs in { c.height, c.cut, 3, { c.which, c.bias, c.kp, c.chn, c.cnd } };
+    const fighter_inputs in { c.height, static_cast<cut_level>(c.cut), body_build::normal,
+        { c.which, c.bias, c.kp, c.chn, c.cnd } };
     const auto actual = shown(compute_sheet(c.status, in));
     std::istringstream expected(c.expected);
     std::string field;

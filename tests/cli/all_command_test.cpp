@@ -3,7 +3,7 @@
 #include "all_command.h"
 #include "choices.h"
 #include "fighter_row.h"
-#include "names.h"
+#include "vocabulary.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -47,8 +47,8 @@ TEST(All, RowsFollowTheNestingOrderWithTheirOwnSheets)
     const std::string text = all_of({ 15, 15 });
     std::string expected(csv_header);
     for (std::int32_t height = -2; height <= 25; ++height) {
-        for (const auto& cut : cut_names) {
-            for (const auto& build : build_names) {
+        for (const auto& cut : cut_words) {
+            for (const auto& build : build_words) {
                 for (const fighter_choice& choice : all_choices()) {
                     append_csv_row(expected, make_row(15, height, cut.value, build.value, choice));
                 }

@@ -25,7 +25,7 @@ std::vector<std::string> lines_of(const std::string& text)
 
 TEST(TableRows, ListEveryChoiceOnceWithOneFlasherPerBiasChnAndCnd)
 {
-    const std::vector<fighter_row> rows = table_rows(15, 5, 1, 3);
+    const std::vector<fighter_row> rows = table_rows(15, 5, cut_level::normal, body_build::normal);
     ASSERT_EQ(rows.size(), 684u);
     const auto flashers = std::count_if(rows.begin(), rows.end(),
         [](const fighter_row& r) { return r.choice.which == fighter_template::flasher; });
@@ -44,7 +44,7 @@ TEST(TableRows, ListEveryChoiceOnceWithOneFlasherPerBiasChnAndCnd)
 
 TEST(TableRows, PlainSluggerHasTheWindowsFigures)
 {
-    const std::vector<fighter_row> rows = table_rows(15, 5, 1, 3);
+    const std::vector<fighter_row> rows = table_rows(15, 5, cut_level::normal, body_build::normal);
     const auto plain = std::find_if(rows.begin(), rows.end(), [](const fighter_row& r) {
         return r.choice.which == fighter_template::slugger && r.choice.bias == stat_bias::none
             && r.choice.kp == kp_level::none && r.choice.chn == level::average
@@ -58,7 +58,7 @@ TEST(TableRows, PlainSluggerHasTheWindowsFigures)
 
 TEST(TableSort, RatingsGoHighestFirstAndTiesKeepTheListOrder)
 {
-    const std::vector<fighter_row> listed = table_rows(20, 8, 0, 3);
+    const std::vector<fighter_row> listed = table_rows(20, 8, cut_level::low, body_build::normal);
     std::vector<fighter_row> rows = listed;
     sort_rows(rows, sort_field::stun);
     auto position = [&](const fighter_row& r) {
@@ -78,7 +78,7 @@ TEST(TableSort, RatingsGoHighestFirstAndTiesKeepTheListOrder)
 
 TEST(TableSort, StatsAndWeightGoLowestFirst)
 {
-    std::vector<fighter_row> rows = table_rows(20, 8, 0, 6);
+    std::vector<fighter_row> rows = table_rows(20, 8, cut_level::low, body_build::very_heavy);
     sort_rows(rows, sort_field::weight);
     EXPECT_TRUE(
         std::is_sorted(rows.begin(), rows.end(), [](const fighter_row& a, const fighter_row& b) {
@@ -115,7 +115,7 @@ TEST(TableOutput, JsonHoldsOneObjectPerFighter)
     EXPECT_TRUE(lines[1].ends_with("},"));
     // The last object closes the array's list: no comma after it.
     std::string last = "  {";
-    append_json_members(last, table_rows(3, -1, 0, 3).back());
+    append_json_members(last, table_rows(3, -1, cut_level::low, body_build::normal).back());
     EXPECT_EQ(lines[684], last + "}");
 }
 

@@ -4,8 +4,8 @@
 #include "choices.h"
 #include "fighter_row.h"
 #include "figures.h"
-#include "names.h"
 #include "run_cli.h"
+#include "vocabulary.h"
 
 #include <algorithm>
 #include <functional>
@@ -27,8 +27,9 @@ const std::vector<fighter_row>& single_tables()
     static const std::vector<fighter_row> rows = [] {
         std::vector<fighter_row> all;
         for (const std::int32_t height : { 3, 4, 5, 6 }) {
-            for (const int cut : { 1, 2 }) {
-                for (const int build : { 1, 2, 3, 6 }) {
+            for (const cut_level cut : { cut_level::normal, cut_level::high }) {
+                for (const body_build build : { body_build::light, body_build::little_light,
+                         body_build::normal, body_build::very_heavy }) {
                     for (const fighter_choice& choice : all_choices()) {
                         if (is_shown_as_chosen(choice)) {
                             all.push_back(make_row(12, height, cut, build, choice));

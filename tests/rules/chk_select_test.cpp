@@ -115,7 +115,7 @@ TEST(ChkSelect, WritesStatsRatingsWeightThenDescription)
     chk_select(form);
     EXPECT_EQ(form.log,
         pass_of(15,
-            { 5, 1, 6,
+            { 5, cut_level::normal, body_build::very_heavy,
                 { fighter_template::slugger, stat_bias::agl, kp_level::a_little, level::average,
                     level::high } }));
 }
@@ -126,8 +126,9 @@ TEST(ChkSelect, FlasherChecksALotAndThePassNestedInsideWritesFirst)
     form.status = u"20";
     form.check(radio::flasher);
     chk_select(form);
-    const std::vector<std::string> pass
-        = pass_of(20, { 0, 0, 3, { fighter_template::flasher, stat_bias::none, kp_level::a_lot } });
+    const std::vector<std::string> pass = pass_of(20,
+        { 0, cut_level::low, body_build::normal,
+            { fighter_template::flasher, stat_bias::none, kp_level::a_lot } });
     EXPECT_EQ(form.log, joined({ { "kp3 clicked" }, pass, pass }));
     EXPECT_TRUE(form.is_checked(radio::kp3));
     EXPECT_FALSE(form.is_checked(radio::kp1));

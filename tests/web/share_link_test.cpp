@@ -18,7 +18,7 @@ const std::string slugger_15_5
 
 TEST(ShareLink, WritesEveryInputAndReadsItBack)
 {
-    const shared_inputs balanced { "007", "-2", 2, 6,
+    const shared_inputs balanced { "007", "-2", cut_level::high, body_build::very_heavy,
         { fighter_template::balanced, stat_bias::spd, kp_level::a_little, level::high,
             level::low } };
     const std::string fragment = to_fragment(balanced);
@@ -27,7 +27,7 @@ TEST(ShareLink, WritesEveryInputAndReadsItBack)
         "&chn=high&cnd=low");
     EXPECT_EQ(from_fragment(fragment), balanced);
 
-    const shared_inputs slugger { "15", "5", 1, 3, {} };
+    const shared_inputs slugger { "15", "5", cut_level::normal, body_build::normal, {} };
     EXPECT_EQ(from_fragment(slugger_15_5), slugger);
 }
 
@@ -38,7 +38,7 @@ TEST(ShareLink, ReadsThePairsInAnyOrder)
     ASSERT_TRUE(in);
     EXPECT_EQ(in->status, "-0");
     EXPECT_EQ(in->height, "25");
-    EXPECT_EQ(in->build_index, 1);
+    EXPECT_EQ(in->build, body_build::light);
     EXPECT_EQ(in->choice,
         (fighter_choice {
             fighter_template::flasher, stat_bias::agl, kp_level::a_lot, level::low, level::high }));

@@ -151,7 +151,8 @@ void recalculation_test::accepted_height_bounds()
     show_a_slugger(page);
     for (const int height : { 25, -2 }) {
         page.type_height(QString::number(height));
-        const fighter_inputs in { height, 0, 3, { fighter_template::slugger } };
+        const fighter_inputs in { height, cut_level::low, body_build::normal,
+            { fighter_template::slugger } };
         const fighter_sheet expected = compute_sheet(15, in);
         QCOMPARE(page.form().txtstr->text(), QString::number(expected.stats.str));
         QCOMPARE(page.form().txtwgt->text(), QString::number(expected.weight));

@@ -160,8 +160,8 @@ void window_model::recalculate()
     const auto which = static_cast<fighter_template>(*template_);
     fighter_inputs in;
     in.height = str_to_int(height_text);
-    in.cut_index = cut_index;
-    in.build_index = build_index;
+    in.cut = static_cast<cut_level>(cut_index);
+    in.build = static_cast<body_build>(build_index);
     in.choice = { which, static_cast<stat_bias>(bias_), static_cast<kp_level>(kp_),
         static_cast<level>(chn_), static_cast<level>(cnd_) };
     const std::int32_t t = calc_aps(s);

@@ -4,6 +4,7 @@
 // screen, without the window's own code: the entry check, the conversion, the calculator and the
 // description composer, put together by the rules of the recalculation.
 
+#include "vocabulary.h"
 #include "window_page.h"
 
 #include <QString>
@@ -33,8 +34,8 @@ public:
 
     entry_model status { QStringLiteral("0"), 3 };
     entry_model height { QStringLiteral("0"), 2 };
-    int cut_index = 0;
-    int build_index = 3;
+    int cut_index = index_in_list(first_cut);
+    int build_index = index_in_list(first_build);
 
     // The radio buttons, by their index in radio_button_names(); an unchecked group has none.
     void click(int radio); // an already checked button raises nothing
