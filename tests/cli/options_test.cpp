@@ -1,4 +1,6 @@
-// The command line: what each command accepts, and what it says and returns when it refuses.
+// The command line: what each command accepts, and what it says and returns when it refuses. In
+// process, so that every build runs them, the Windows and WebAssembly ones included; the golden
+// files (tests/cli/golden) hold the same refusals whole, through the program itself.
 
 #include "run_cli.h"
 

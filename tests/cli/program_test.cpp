@@ -1,12 +1,15 @@
-// The executable itself: exit codes, the standard streams, and `all` through a pipe.
+// The executable itself: the golden files of its command lines, and `all` through a pipe.
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -42,35 +45,73 @@ program_result run_shell(const std::string& line)
     return result;
 }
 
-program_result run_program(const std::string& args)
+// --- Golden files (tests/cli/golden, the format in its README.md) ------------------------------
+
+struct golden_entry {
+    int line = 0;
+    std::string command; // after "varnholt-cli"
+    program_result expected;
+};
+
+std::vector<golden_entry> read_golden(const std::filesystem::path& file)
 {
-    return run_shell("$EMULATOR \"$CLI\" " + args + " >\"$OUT\" 2>\"$ERR\"");
+    std::vector<golden_entry> entries;
+    std::ifstream in(file);
+    std::string line;
+    const auto rest_of = [&line](std::string_view prefix) {
+        return line.size() == prefix.size() ? std::string() : line.substr(prefix.size() + 1);
+    };
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.starts_with("$ varnholt-cli")) {
+            entries.push_back(
+                { number, line.substr(std::string_view("$ varnholt-cli").size()), {} });
+        } else if (entries.empty() || line.empty() || line.starts_with('#')) {
+            continue;
+        } else if (line.starts_with("2>")) {
+            entries.back().expected.err += rest_of("2>") + "\n";
+        } else if (line.starts_with('>')) {
+            entries.back().expected.out += rest_of(">") + "\n";
+        } else if (line.starts_with("exit ")) {
+            entries.back().expected.code = std::stoi(line.substr(5));
+        } else {
+            ADD_FAILURE() << file << ":" << number << ": cannot read \"" << line << "\"";
+        }
+    }
+    return entries;
 }
 
-TEST(Program, PrintsASheetAndExitsWithZero)
+std::vector<std::string> golden_files()
 {
-    const program_result r
-        = run_program("fighter --status 15 --height 5 --cut normal --template slugger");
-    EXPECT_EQ(r.code, 0);
-    EXPECT_NE(r.out.find("\nScoring Rating: 928\n"), std::string::npos) << r.out;
-    EXPECT_EQ(r.err, "");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(VARNHOLT_GOLDEN_DIR)) {
+        if (entry.path().extension() == ".txt") {
+            names.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
-TEST(Program, RefusedEntryExitsWithOneAndLeavesStandardOutputEmpty)
+class Golden : public testing::TestWithParam<std::string> { };
+
+// Each command line of the file, run by the shell with its pipes, gives what the file says.
+TEST_P(Golden, CommandLinesGiveTheirOutputErrorsAndExitStatus)
 {
-    const program_result r = run_program("table --status -1 --height 0");
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Not enough APs\n");
+    const auto file = std::filesystem::path(VARNHOLT_GOLDEN_DIR) / (GetParam() + ".txt");
+    const std::vector<golden_entry> entries = read_golden(file);
+    EXPECT_FALSE(entries.empty());
+    for (const golden_entry& e : entries) {
+        SCOPED_TRACE(GetParam() + ".txt:" + std::to_string(e.line) + ": varnholt-cli" + e.command);
+        const program_result r
+            = run_shell("{ $EMULATOR \"$CLI\"" + e.command + "; } >\"$OUT\" 2>\"$ERR\"");
+        EXPECT_EQ(r.out, e.expected.out);
+        EXPECT_EQ(r.err, e.expected.err);
+        EXPECT_EQ(r.code, e.expected.code);
+    }
 }
 
-TEST(Program, UnknownOptionExitsWithTwoAndLeavesStandardOutputEmpty)
-{
-    const program_result r = run_program("table --status 1 --height 0 --format xml");
-    EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(r.out, "");
-    EXPECT_TRUE(r.err.starts_with("varnholt-cli table: unknown value 'xml' for --format")) << r.err;
-}
+INSTANTIATE_TEST_SUITE_P(Files, Golden, testing::ValuesIn(golden_files()),
+    [](const testing::TestParamInfo<std::string>& param_info) { return param_info.param; });
 
 // Standard error is a file here, not a terminal, so no progress bar may appear on it.
 TEST(Program, AllThroughAPipeGivesEveryRowAndNothingOnStandardError)

@@ -91,18 +91,6 @@ TEST(TableSort, StatsAndWeightGoLowestFirst)
         }));
 }
 
-TEST(TableOutput, TopScoringFightersAsCsv)
-{
-    const cli_result result = run_cli({ "table", "--status", "15", "--height", "5", "--sort",
-        "Scoring", "--top", "3", "--format", "csv" });
-    EXPECT_EQ(result.out,
-        "status,height,cut,build,template,bias,kp,chn,cnd,STR,KP,SPD,AGL,CHN,CND,end,stun,"
-        "end_percent,scoring,weight\n"
-        "15,5,low,normal,sissy,spd,none,low,low,5,0,29,26,9,15,700,673,34,4288,97\n"
-        "15,5,low,normal,sissy,spd,little,low,low,5,1,29,25,9,15,673,1034,32,4205,98\n"
-        "15,5,low,normal,sissy,spd,lot,low,low,5,1,29,25,9,15,673,1034,32,4205,98\n");
-}
-
 TEST(TableOutput, JsonHoldsOneObjectPerFighter)
 {
     const cli_result result

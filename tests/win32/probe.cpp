@@ -175,6 +175,14 @@ void report_controls(HWND form)
             put(key + ".index", std::to_string(SendMessageW(control, CB_GETCURSEL, 0, 0)));
             put(key + ".item_height",
                 std::to_string(SendMessageW(control, CB_GETITEMHEIGHT, 0, 0)));
+            // Each item's text, so that a test picks an item as a person does: by what it says.
+            const auto count = SendMessageW(control, CB_GETCOUNT, 0, 0);
+            for (WPARAM i = 0; i < static_cast<WPARAM>(count); ++i) {
+                std::wstring item(
+                    static_cast<std::size_t>(SendMessageW(control, CB_GETLBTEXTLEN, i, 0)), L'\0');
+                SendMessageW(control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
+                put(key + ".item" + std::to_string(i), escaped(utf8(item)));
+            }
         }
         if (c.kind == control_kind::entry) {
             const auto selection = static_cast<DWORD>(SendMessageW(control, EM_GETSEL, 0, 0));

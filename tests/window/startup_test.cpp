@@ -11,7 +11,6 @@
 #include <QTimer>
 
 using namespace varnholt;
-using namespace Qt::StringLiterals;
 
 class startup_test : public QObject {
     Q_OBJECT
@@ -20,41 +19,21 @@ private Q_SLOTS:
     void opens_with_the_stored_settings();
     void opens_with_focus_in_status_and_its_text_selected();
     void window_frame_and_colours();
-    void typing_stops_at_the_entry_limits();
+    void outputs_take_no_typing();
     void a_long_session_keeps_the_cursor_and_selection_when_undo_restarts();
     void program_written_values_show_whole();
     void every_caption_fits_its_control();
     void kp_label_lies_hidden_beneath_the_buttons();
-    void tab_visits_the_inputs_then_the_checked_and_stop_buttons();
-    void checking_a_button_makes_it_a_tab_stop_and_unchecking_ends_that();
-    void first_change_without_template_asks_for_one();
     void error_box_shows_the_message_with_title_icon_and_ok();
 };
 
+// The stored texts and defaults are tests/cases/opening.tsv; here what only Qt shows.
 void startup_test::opens_with_the_stored_settings()
 {
     window_page page;
     TForm1& f = page.form();
-    QCOMPARE(f.txtaps->text(), QStringLiteral("0"));
-    QCOMPARE(f.txtheight->text(), QStringLiteral("0"));
-    QCOMPARE(f.cmbcuts->currentText(), QStringLiteral("low"));
-    QCOMPARE(f.cmbbuild->currentText(), QStringLiteral("normal"));
     QCOMPARE(f.cmbbuild->count(), 7);
     QCOMPARE(f.cmbbuild->itemText(2), QStringLiteral("little light"));
-
-    const screen s = page.shown();
-    QCOMPARE(s.checked, (QStringList { u"bias4"_s, u"kp1"_s, u"chn2"_s, u"cnd2"_s }));
-    for (const QString& output : { s.str, s.kp, s.spd, s.agl, s.chn, s.cnd, s.weight }) {
-        QVERIFY(output.isEmpty());
-    }
-    QCOMPARE(s.eff, QStringLiteral("Damage Efficiency (Stun/End):"));
-    QCOMPARE(s.per, QStringLiteral("Damage Efficiency% (End):"));
-    QCOMPARE(s.score, QStringLiteral("Scoring Rating:"));
-    QCOMPARE(s.memo,
-        QStringLiteral(
-            "These descriptions are only small, and \nto get a general idea of the fighter "
-            "\ntype. By no means does that imply \nothers can't be created. For more "
-            "\ndetailed information about fighters \nread the help file on my webpage."));
     QCOMPARE(page.passes(), 0); // nothing is calculated until the first change
     QCOMPARE(Form1, &f);
 }
@@ -93,13 +72,10 @@ void startup_test::window_frame_and_colours()
     QCOMPARE(f.txtaps->geometry(), QRect(272, 208, 33, 21));
 }
 
-void startup_test::typing_stops_at_the_entry_limits()
+// The entries' limits are tests/cases/entries.tsv.
+void startup_test::outputs_take_no_typing()
 {
     window_page page;
-    page.type_status(QStringLiteral("1234"));
-    QCOMPARE(page.form().txtaps->text(), QStringLiteral("123"));
-    page.type_height(QStringLiteral("-12"));
-    QCOMPARE(page.form().txtheight->text(), QStringLiteral("-1"));
     QTest::keyClicks(page.form().txtstr, QStringLiteral("9"));
     QCOMPARE(page.form().txtstr->text(), QString()); // outputs take no typing
 }
@@ -181,41 +157,6 @@ void startup_test::kp_label_lies_hidden_beneath_the_buttons()
     const auto children = f.gbkp->children();
     QVERIFY(children.indexOf(f.Label19) < children.indexOf(f.kp2)); // drawn first, so beneath
     QVERIFY(f.kp2->autoFillBackground() && f.kp3->autoFillBackground());
-}
-
-void startup_test::tab_visits_the_inputs_then_the_checked_and_stop_buttons()
-{
-    window_page page;
-    QStringList visited;
-    for (int i = 0; i < 20; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
-    }
-    const QStringList expected { u"txtheight"_s, u"cmbcuts"_s, u"cmbbuild"_s, u"clincher"_s,
-        u"ropist"_s, u"dancer"_s, u"sissy"_s, u"flasher"_s, u"bias2"_s, u"bias3"_s, u"bias4"_s,
-        u"kp1"_s, u"kp2"_s, u"kp3"_s, u"chn2"_s, u"chn3"_s, u"cnd2"_s, u"cnd3"_s, u"txtaps"_s,
-        u"txtheight"_s };
-    QCOMPARE(visited, expected);
-}
-
-void startup_test::checking_a_button_makes_it_a_tab_stop_and_unchecking_ends_that()
-{
-    window_page page;
-    page.click("slugger"); // not a stop until checked
-    QCOMPARE(page.radio("slugger")->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
-    page.click("clincher");
-    QCOMPARE(page.radio("slugger")->focusPolicy() & Qt::TabFocus, 0);
-    page.click("bias1");
-    QCOMPARE(page.radio("bias4")->focusPolicy() & Qt::TabFocus, 0);
-    QCOMPARE(page.radio("bias2")->focusPolicy() & Qt::TabFocus, Qt::TabFocus); // others keep theirs
-}
-
-void startup_test::first_change_without_template_asks_for_one()
-{
-    window_page page;
-    page.pick_build(QStringLiteral("heavy"));
-    QCOMPARE(page.form().Memo1->toPlainText(), QStringLiteral("Please select a fighter type!"));
-    QVERIFY(page.form().txtstr->text().isEmpty());
 }
 
 void startup_test::error_box_shows_the_message_with_title_icon_and_ok()

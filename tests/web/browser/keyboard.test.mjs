@@ -1,5 +1,4 @@
-// Tab follows the window's tab order: the four inputs, then each group's tab stops, round again;
-// a radio button that becomes checked becomes a stop, and the one it unchecks stops being one.
+// The page's own keys: Tab selecting an entry's text, the arrow keys in a group, Space.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { closeBrowser, launchBrowser, openPage } from './page.mjs';
@@ -10,47 +9,21 @@ before(async () => {
 });
 after(() => closeBrowser(browser));
 
-// Where Tab (or Shift+Tab) takes the focus, key by key, until it is back in Status.
-async function tabRound(page, key = 'Tab') {
-  const visited = [];
-  do {
-    await page.tab.keyboard.press(key);
-    visited.push((await page.focused()).id);
-  } while (visited.at(-1) !== 'txtaps' && visited.length < 30);
-  return visited;
-}
-
-test('Tab goes round the window\'s tab stops from Status, selecting an entry\'s text', async () => {
+// Where Tab goes is tests/cases/tab_walk.tsv (cases.test.mjs); here what the page's keys do.
+test('Tab into an entry selects its whole text', async () => {
   const page = await openPage(browser);
-  assert.deepEqual(await tabRound(page), ['txtheight', 'cmbcuts', 'cmbbuild', 'clincher', 'ropist',
-    'dancer', 'sissy', 'flasher', 'bias2', 'bias3', 'bias4', 'kp1', 'kp2', 'kp3', 'chn2', 'chn3',
-    'cnd2', 'cnd3', 'txtaps']);
-  assert.deepEqual(await page.focused(), { id: 'txtaps', wholeTextSelected: true });
+  for (const entry of ['txtheight', 'cmbcuts']) {
+    await page.tab.keyboard.press('Tab');
+    assert.equal((await page.focused()).id, entry);
+  }
+  await page.tab.keyboard.down('Shift');
   await page.tab.keyboard.press('Tab');
+  await page.tab.keyboard.up('Shift');
   assert.deepEqual(await page.focused(), { id: 'txtheight', wholeTextSelected: true });
   await page.tab.keyboard.down('Shift');
   await page.tab.keyboard.press('Tab');
-  await page.tab.keyboard.press('Tab');
   await page.tab.keyboard.up('Shift');
-  assert.equal((await page.focused()).id, 'cnd3', 'Shift+Tab goes round the other way');
-  await page.close();
-});
-
-test('checked buttons become tab stops and the buttons they uncheck stop being ones', async () => {
-  const page = await openPage(browser);
-  for (const button of ['slugger', 'bias1', 'chn1', 'balanced']) {
-    await page.click(button);
-  }
-  await page.tab.click('#txtaps');
-  assert.deepEqual(await tabRound(page), ['txtheight', 'cmbcuts', 'cmbbuild', 'clincher', 'ropist',
-    'dancer', 'sissy', 'flasher', 'balanced', 'bias1', 'bias2', 'bias3', 'kp1', 'kp2', 'kp3',
-    'chn1', 'chn3', 'cnd2', 'cnd3', 'txtaps']);
-
-  // The Flasher checks "A lot" itself: "None" leaves the round.
-  await page.click('flasher');
-  await page.tab.click('#txtaps');
-  const round = await tabRound(page);
-  assert.ok(round.includes('kp3') && !round.includes('kp1') && !round.includes('balanced'), round.join());
+  assert.deepEqual(await page.focused(), { id: 'txtaps', wholeTextSelected: true });
   await page.close();
 });
 
