@@ -12,7 +12,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The C++ and threads runtimes linked in, so that a program runs without MinGW's DLLs beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# The C++ and threads runtimes linked in, so that a program runs without MinGW's DLLs beside it;
+# no link time in the program's header, so that the same sources give the same bytes.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)

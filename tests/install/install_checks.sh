@@ -5,6 +5,7 @@
 #   install_checks.sh man PAGE CLI             PAGE renders without warnings, names every option
 #   install_checks.sh release METAINFO VERSION the newest release METAINFO lists is VERSION
 #   install_checks.sh deb BUILD OUT EXPECTED   the package's files and dependencies
+#   install_checks.sh package DEB TREE EXPECTED  the same for a package already made (unpacked in TREE)
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
@@ -48,10 +49,14 @@ deb)
   cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
   debs=("$out"/*.deb)
   [ ${#debs[@]} -eq 1 ] || { echo "expected one package, found: ${debs[*]}"; exit 1; }
-  deb=${debs[0]}
-  mkdir "$out/tree"
-  dpkg-deb -x "$deb" "$out/tree"
-  diff -u "$expected" <(files_under "$out/tree")
+  exec "$0" package "${debs[0]}" "$out/tree" "$expected"
+  ;;
+package)
+  deb=$2 tree=$3 expected=$4
+  rm -rf "$tree"
+  mkdir -p "$tree"
+  dpkg-deb -x "$deb" "$tree"
+  diff -u "$expected" <(files_under "$tree")
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "Depends: $depends"
   status=0
