@@ -9,7 +9,9 @@
 #include "vocabulary.h"
 
 #include <exception>
+#include <map>
 #include <stdexcept>
+#include <string>
 
 namespace varnholt::web {
 namespace {
@@ -63,6 +65,35 @@ void enter(const shared_inputs& in)
     button("gbcnd", static_cast<int>(in.choice.cnd));
 }
 
+// What each entry's text was at its last change. A change counts only when the text differs from
+// it, as in the window: a paste at the typing limit, or a character typed over the same one,
+// leaves the text as it was and raises nothing.
+std::map<std::string_view, std::u16string>& entry_texts()
+{
+    static std::map<std::string_view, std::u16string> texts;
+    return texts;
+}
+
+void remember_entry_texts()
+{
+    for (const control_layout& c : form_layout()) {
+        if (c.kind == control_kind::entry) {
+            entry_texts()[c.name] = dom::value(index_of(c.name));
+        }
+    }
+}
+
+bool text_changed(std::string_view entry)
+{
+    std::u16string text = dom::value(index_of(entry));
+    std::u16string& last = entry_texts()[entry];
+    if (text == last) {
+        return false;
+    }
+    last = std::move(text);
+    return true;
+}
+
 } // namespace
 
 void start(std::string_view fragment)
@@ -77,6 +108,7 @@ void start(std::string_view fragment)
         enter(*shared);
         recalculate();
     }
+    remember_entry_texts();
     dom::focus_selected(index_of("txtaps"));
 }
 
@@ -89,6 +121,9 @@ void input_event(std::string_view control)
         return; // not one of the window's controls
     }
     if (raised->event == raises::nothing) {
+        return;
+    }
+    if (raised->kind == control_kind::entry && !text_changed(raised->name)) {
         return;
     }
     if (raised->kind == control_kind::radio) {

@@ -88,3 +88,30 @@ test('a radio button recalculates only when it becomes checked, a list when an i
   assert.equal(await raised(), true, 'a build was picked');
   await page.close();
 });
+
+test('an edit that leaves the text as it was recalculates nothing', async () => {
+  const page = await pageWithSlugger();
+  await page.tab.click('#txtaps');
+  await page.shortcut('KeyA', 'selectAll');
+  await page.shortcut('KeyC', 'copy');
+  await page.tab.click('#txtheight');
+  await page.shortcut('KeyA', 'selectAll');
+  await page.tab.keyboard.type('1.');
+  assert.equal((await page.errorBox()).open, true, 'a new text that is no integer');
+  await page.tab.keyboard.press('Escape');
+
+  await page.tab.keyboard.press('End');
+  await page.shortcut('KeyV', 'paste');
+  assert.equal(await page.tab.$eval('#txtheight', (e) => e.value), '1.');
+  assert.equal((await page.errorBox()).open, false, 'a paste at the typing limit inserts nothing');
+  await page.tab.keyboard.down('Shift');
+  await page.tab.keyboard.press('ArrowLeft');
+  await page.tab.keyboard.up('Shift');
+  await page.tab.keyboard.type('.');
+  assert.equal((await page.errorBox()).open, false, 'a character typed over the same one');
+  await page.tab.keyboard.press('Backspace');
+  await page.tab.keyboard.type('.');
+  assert.equal((await page.errorBox()).open, true, 'the same text typed anew after a change');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
