@@ -83,6 +83,12 @@ std::string raises_attribute(const control_layout& c)
     return {};
 }
 
+// What a screen reader adds after the control's name, such as an entry's range.
+std::string description_attribute(const control_layout& c)
+{
+    return c.description.empty() ? std::string {} : attribute("aria-description", c.description);
+}
+
 std::string list_items(std::string_view name)
 {
     std::string options;
@@ -144,8 +150,8 @@ std::string control_markup(const control_layout& c)
     case control_kind::entry:
         return "<input" + id + " class=\"at entry\" type=\"text\" autocomplete=\"off\""
             + " spellcheck=\"false\"" + attribute("maxlength", std::to_string(c.max_length))
-            + attribute("value", c.caption) + tab_index(c) + raises_attribute(c) + placement(c)
-            + '>';
+            + attribute("value", c.caption) + description_attribute(c) + tab_index(c)
+            + raises_attribute(c) + placement(c) + '>';
     case control_kind::output:
         // The typing limit never applies: nothing can be typed, and a weight has three digits.
         return "<input" + id + " class=\"at entry\" type=\"text\" readonly tabindex=\"-1\""

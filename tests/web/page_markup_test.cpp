@@ -20,7 +20,8 @@ TEST(PageMarkup, HoldsEveryControlAtItsPlace)
     }
     EXPECT_NE(
         html.find("style=\"left:272px;top:208px;height:21px;width:33px\""), std::string::npos);
-    EXPECT_NE(html.find("maxlength=\"3\" value=\"0\" tabindex=\"1\" data-raises=\"input\""),
+    EXPECT_NE(html.find("maxlength=\"3\" value=\"0\" aria-description=\"0 or more\" tabindex=\"1\" "
+                        "data-raises=\"input\""),
         std::string::npos);
     EXPECT_NE(html.find("<label id=\"Label7\" for=\"txtaps\""), std::string::npos);
     EXPECT_NE(html.find("<option>little heavy</option>"), std::string::npos);

@@ -125,10 +125,14 @@ test('every input and output has a name for screen readers, and results are anno
   const page = await openPage(browser);
   const tree = await page.tab.accessibility.snapshot({ interestingOnly: false });
   const named = {};
+  const described = {};
   (function walk(node) {
     if (['textbox', 'combobox', 'radio', 'group', 'LabelText'].includes(node.role)) {
       named[node.role] ??= [];
       named[node.role].push(node.name);
+    }
+    if (node.description) {
+      described[node.name] = node.description;
     }
     (node.children ?? []).forEach(walk);
   })(tree);
@@ -138,6 +142,9 @@ test('every input and output has a name for screen readers, and results are anno
   assert.equal(named.radio.length, 20);
   assert.ok(named.radio.every((name) => name.length > 0), named.radio.join());
   assert.deepEqual(named.group, ['Templates', 'Stat Bias', 'KP', 'CHN', 'CND']);
+  // The entries say what they take, as in the window.
+  assert.equal(described.Status, '0 or more');
+  assert.equal(described.Height, '-2 to 25');
 
   const region = await page.tab.$eval('#announcer', (r) => [r.getAttribute('aria-live'), r.textContent]);
   assert.deepEqual(region, ['polite', '']);
