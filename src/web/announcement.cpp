@@ -29,12 +29,17 @@ void results_announcement::memo(std::string_view text)
     memo_ = text;
 }
 
+void results_announcement::checked_by_program(std::string_view group, std::string_view button)
+{
+    checked_ = std::string(group) + ": " + std::string(button) + " checked. ";
+}
+
 std::string results_announcement::text() const
 {
     if (!completed_) {
         return memo_;
     }
-    std::string spoken;
+    std::string spoken = checked_;
     for (std::size_t i = 0; i < outputs_.size(); ++i) {
         spoken += i == 0 ? "" : ", ";
         spoken += layout_of(layout_of(output_names[i]).label).caption;
@@ -43,6 +48,9 @@ std::string results_announcement::text() const
     spoken += '.';
     for (const std::string& caption : ratings_) {
         spoken += ' ' + caption + '.';
+    }
+    if (!memo_.empty()) {
+        spoken += ' ' + memo_;
     }
     return spoken;
 }

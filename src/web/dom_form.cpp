@@ -123,7 +123,9 @@ void dom_form::write_memo(std::string_view text)
 
 void dom_form::check_by_program(radio which)
 {
-    check_radio_button(radio_names[at(which)]);
+    const control_layout& button = layout_of(radio_names[at(which)]);
+    check_radio_button(button.name);
+    announcement_.checked_by_program(layout_of(button.parent).caption, button.caption);
 }
 
 void dom_form::pass_completed()

@@ -150,9 +150,17 @@ test('every input and output has a name for screen readers, and results are anno
   assert.deepEqual(region, ['polite', '']);
   await page.click('slugger');
   await page.typeStatus('15');
+  const description = await page.tab.$eval('#Memo1', (m) => m.value);
+  assert.ok(description.startsWith('SLUGGER'), description);
   assert.equal(await page.tab.$eval('#announcer', (r) => r.textContent),
     'STR 27, KP 0, SPD 17, AGL 19, CHN 10, CND 16, Weight 110. '
-    + 'Damage Efficiency (End/Stun): 2115/2115. Damage Efficiency% (End): 84%. Scoring Rating: 1260.');
+    + 'Damage Efficiency (End/Stun): 2115/2115. Damage Efficiency% (End): 84%. Scoring Rating: 1260. '
+    + description);
+  // A Flasher checks "A lot" itself, and says so before the figures.
+  await page.click('flasher');
+  assert.match(await page.tab.$eval('#announcer', (r) => r.textContent), /^KP: A lot checked\. STR /);
+  await page.click('slugger');
+  assert.match(await page.tab.$eval('#announcer', (r) => r.textContent), /^STR /);
   await page.typeHeight('26');
   assert.equal(await page.tab.$eval('#announcer', (r) => r.textContent), 'Too Tall');
   await page.close();
