@@ -1,6 +1,7 @@
 #include "page_markup.h"
 
 #include "application.h"
+#include "form_controls.h"
 #include "form_layout.h"
 #include "tab_stops.h"
 #include "vocabulary.h"
@@ -141,12 +142,26 @@ std::string label_markup(const control_layout& c)
         + '>';
 }
 
+bool is_rating(const control_layout& c)
+{
+    return std::find(rating_names.begin(), rating_names.end(), c.name) != rating_names.end();
+}
+
+// A rating line is an output that the recalculation writes whole, caption and figures alike, so
+// it is named by its own text. The live region reads it already: the output itself stays silent.
+std::string rating_markup(const control_layout& c)
+{
+    return "<output" + attribute("id", c.name) + " class=\"at label\""
+        + attribute("aria-labelledby", c.name) + " aria-live=\"off\"" + placement(c) + '>'
+        + escaped(c.caption) + "</output>";
+}
+
 std::string control_markup(const control_layout& c)
 {
     const std::string id = attribute("id", c.name);
     switch (c.kind) {
     case control_kind::label:
-        return label_markup(c);
+        return is_rating(c) ? rating_markup(c) : label_markup(c);
     case control_kind::entry:
         return "<input" + id + " class=\"at entry\" type=\"text\" autocomplete=\"off\""
             + " spellcheck=\"false\"" + attribute("maxlength", std::to_string(c.max_length))

@@ -24,6 +24,9 @@ TEST(PageMarkup, HoldsEveryControlAtItsPlace)
                         "data-raises=\"input\""),
         std::string::npos);
     EXPECT_NE(html.find("<label id=\"Label7\" for=\"txtaps\""), std::string::npos);
+    EXPECT_NE(html.find("<output id=\"lblscore\" class=\"at label\" aria-labelledby=\"lblscore\" "
+                        "aria-live=\"off\""),
+        std::string::npos);
     EXPECT_NE(html.find("<option>little heavy</option>"), std::string::npos);
     EXPECT_NE(
         html.find("These descriptions are only small, and \nto get a general"), std::string::npos);

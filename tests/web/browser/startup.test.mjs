@@ -146,6 +146,16 @@ test('every input and output has a name for screen readers, and results are anno
   assert.equal(described.Status, '0 or more');
   assert.equal(described.Height, '-2 to 25');
 
+  // The rating lines are outputs, each named by its whole line; the live region reads them, so
+  // they keep quiet themselves.
+  const cdp = await page.tab.createCDPSession();
+  const ratings = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes
+    .filter((node) => node.role?.value === 'status')
+    .map((node) => [node.name.value,
+      node.properties.find((property) => property.name === 'live')?.value.value ?? 'off']);
+  assert.deepEqual(await ratings(), [['Damage Efficiency (Stun/End):', 'off'],
+    ['Damage Efficiency% (End):', 'off'], ['Scoring Rating:', 'off']]);
+
   const region = await page.tab.$eval('#announcer', (r) => [r.getAttribute('aria-live'), r.textContent]);
   assert.deepEqual(region, ['polite', '']);
   await page.click('slugger');
@@ -156,6 +166,8 @@ test('every input and output has a name for screen readers, and results are anno
     'STR 27, KP 0, SPD 17, AGL 19, CHN 10, CND 16, Weight 110. '
     + 'Damage Efficiency (End/Stun): 2115/2115. Damage Efficiency% (End): 84%. Scoring Rating: 1260. '
     + description);
+  assert.deepEqual((await ratings()).map(([name]) => name), ['Damage Efficiency (End/Stun): 2115/2115',
+    'Damage Efficiency% (End): 84%', 'Scoring Rating: 1260']);
   // A Flasher checks "A lot" itself, and says so before the figures.
   await page.click('flasher');
   assert.match(await page.tab.$eval('#announcer', (r) => r.textContent), /^KP: A lot checked\. STR /);
