@@ -4,6 +4,7 @@
 #include "form_controls.h"
 #include "form_layout.h"
 #include "tab_stops.h"
+#include "touch_style.h"
 #include "vocabulary.h"
 
 #include <algorithm>
@@ -164,9 +165,9 @@ std::string control_markup(const control_layout& c)
         return is_rating(c) ? rating_markup(c) : label_markup(c);
     case control_kind::entry:
         return "<input" + id + " class=\"at entry\" type=\"text\" autocomplete=\"off\""
-            + " spellcheck=\"false\"" + attribute("maxlength", std::to_string(c.max_length))
-            + attribute("value", c.caption) + description_attribute(c) + tab_index(c)
-            + raises_attribute(c) + placement(c) + '>';
+            + " spellcheck=\"false\"" + attribute("inputmode", entry_keyboard)
+            + attribute("maxlength", std::to_string(c.max_length)) + attribute("value", c.caption)
+            + description_attribute(c) + tab_index(c) + raises_attribute(c) + placement(c) + '>';
     case control_kind::output:
         // The typing limit never applies: nothing can be typed, and a weight has three digits.
         return "<input" + id + " class=\"at entry\" type=\"text\" readonly tabindex=\"-1\""
@@ -274,6 +275,7 @@ std::string page_style()
     css += ".error-icon::before{content:\"\\00d7\";display:block;color:#fff;font:bold 28px/32px "
            "Arial,sans-serif;text-align:center}";
     css += "#errorbox button{display:block;margin:0 auto 12px;min-width:75px}";
+    css += touch_style();
     return css;
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+// The page on a phone or tablet: the same controls in the same tab order, laid out for fingers.
+
+#include <string>
+#include <string_view>
+
+namespace varnholt::web {
+
+// The on-screen keyboard for Status and Height. Android's number pads ("numeric", "decimal") are
+// unsigned, and some leave out "-"; a phone pad always has it, with the ten digits large.
+inline constexpr std::string_view entry_keyboard = "tel";
+
+// The style sheet's touch section: on a coarse pointer, or a screen narrower than the window, the
+// controls leave their window places for a grid with the figures on top, every control at least
+// 44 px square and no text under 16 px. Desktop browsers keep the window.
+std::string touch_style();
+
+} // namespace varnholt::web
