@@ -3,7 +3,9 @@
 // sight, and a tap does what a click does.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { buttonOf, cliFighter, closeBrowser, expectedScreen, launchBrowser, openPage, outputs } from './page.mjs';
+import {
+  buttonOf, cliFighter, closeBrowser, expectedScreen, launchBrowser, openPage, outputs,
+} from './page.mjs';
 
 let browser;
 before(async () => {
@@ -69,7 +71,8 @@ test('on a touch screen every control takes a finger, apart from the rest, in 16
   const { targets, captions } = await boxesOnPage(tab);
   assert.equal(targets.length, 24, 'Status, Height, Cut, Build and 20 radio buttons');
   for (const t of targets) {
-    assert.ok(t.right - t.left >= 44 && t.bottom - t.top >= 44, `${t.id} is too small: ${JSON.stringify(t)}`);
+    assert.ok(t.right - t.left >= 44 && t.bottom - t.top >= 44,
+      `${t.id} is too small: ${JSON.stringify(t)}`);
     assert.ok(t.left >= 0 && t.right <= phone.width, `${t.id} is off the screen`);
     for (const other of [...targets, ...captions]) {
       assert.ok(other === t || !overlap(t, other), `${t.id} overlaps ${other.id}`);
@@ -144,6 +147,28 @@ test('a tap anywhere on a button\'s row checks it and recalculates', async () =>
     assert.deepEqual(shown, expectedScreen(cliFighter(fighter)), `after ${id}`);
   }
   await page.close();
+});
+
+test('Tab walks the window\'s chain, each stop shown below the pinned figures', async () => {
+  const walk = async (viewport) => {
+    const page = await openPage(browser, { viewport, fragment: sluggerLink });
+    const stops = [];
+    for (let i = 0; i < 24; ++i) {
+      await page.tab.keyboard.press('Tab');
+      stops.push(await page.tab.evaluate(() => {
+        const r = document.activeElement.getBoundingClientRect();
+        return { id: document.activeElement.id, top: r.top, bottom: r.bottom,
+          pinned: document.getElementById('lblscore').getBoundingClientRect().bottom };
+      }));
+    }
+    await page.close();
+    return stops;
+  };
+  const onPhone = await walk(phone);
+  assert.deepEqual(onPhone.map((stop) => stop.id), (await walk(undefined)).map((stop) => stop.id));
+  for (const stop of onPhone) {
+    assert.ok(stop.top >= stop.pinned && stop.bottom <= phone.height, JSON.stringify(stop));
+  }
 });
 
 test('a screen narrower than the window gets the touch layout without a touch screen', async () => {
