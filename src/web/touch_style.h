@@ -7,8 +7,8 @@
 
 namespace varnholt::web {
 
-// The on-screen keyboard for Status and Height. Android's number pads ("numeric", "decimal") are
-// unsigned, and some leave out "-"; a phone pad always has it, with the ten digits large.
+// The on-screen keyboard for Status and Height: digits with "-". Android's number pads ("numeric",
+// "decimal") ask for an unsigned number, and some keyboards then leave out "-"; phone pads show it.
 inline constexpr std::string_view entry_keyboard = "tel";
 
 // The style sheet's touch section: on a coarse pointer, or a screen narrower than the window, the
