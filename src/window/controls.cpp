@@ -102,8 +102,8 @@ namespace {
 // sizes to the text's bounding rectangle.
 bool is_plain_line(const QLabel* label, const QString& caption)
 {
-    return !caption.isEmpty() && label->frameWidth() == 0 && label->margin() == 0 && label->indent() < 0
-        && !label->wordWrap() && label->textFormat() != Qt::RichText
+    return !caption.isEmpty() && label->frameWidth() == 0 && label->margin() == 0
+        && label->indent() < 0 && !label->wordWrap() && label->textFormat() != Qt::RichText
         && label->contentsMargins().isNull() && !Qt::mightBeRichText(caption)
         && !caption.contains(u'&');
 }
