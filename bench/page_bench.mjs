@@ -111,10 +111,12 @@ async function keyToPaintTimes(tab) {
       });
     });
   });
+  // A pause of 30 ms and a random part of a 60 Hz frame, so that keys fall anywhere between two
+  // frames, in the page as in the bare box, and the wait for the frame is alike in both.
   for (let i = 0; i < keys + 20; ++i) {
     await tab.keyboard.press(i % 2 === 0 ? 'Backspace' : '5');
     await tab.waitForFunction((count) => window.paintTimes.length === count, {}, i + 1);
-    await new Promise((resolve) => setTimeout(resolve, 30));
+    await new Promise((resolve) => setTimeout(resolve, 30 + Math.random() * 17));
   }
   const times = await tab.evaluate(() => window.paintTimes.slice(20));
   return { painted: times.map((t) => t[0]), written: times.map((t) => t[1]),
