@@ -7,7 +7,6 @@
 #include "tab_stops.h"
 #include "vocabulary.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
@@ -250,25 +249,6 @@ void dress_memo(QPlainTextEdit* memo)
     memo->setPlainText(stored_memo().join(u'\n'));
 }
 
-// A new entry box lays out its text once in the application's font, before it takes the window's:
-// with the window's font as the application's while the controls are built, no font is loaded that
-// the window never shows. Every control's font comes from the window or is set on it, so the
-// controls come out the same; the application's font is given back afterwards.
-class application_font_while_building {
-public:
-    application_font_while_building()
-        : saved_(QApplication::font())
-    {
-        QApplication::setFont(window_font(font_pixels));
-    }
-    ~application_font_while_building() { QApplication::setFont(saved_); }
-    application_font_while_building(const application_font_while_building&) = delete;
-    application_font_while_building& operator=(const application_font_while_building&) = delete;
-
-private:
-    QFont saved_;
-};
-
 template <typename Control> void find_named(const QWidget* form, Control*& member, const char* name)
 {
     member = form->findChild<Control*>(QString::fromLatin1(name));
@@ -296,13 +276,10 @@ void TForm1::build_controls()
     lists->setParent(this);
     auto* radios = new radio_style;
     radios->setParent(this);
-    {
-        const application_font_while_building same_font;
-        // In the table's order, so that Label19 lies beneath the buttons built after it.
-        for (const control_layout& c : form_layout()) {
-            QWidget* parent = c.parent.empty() ? this : findChild<QWidget*>(text_of(c.parent));
-            place(make_control(c, parent, lists, radios), c);
-        }
+    // In the table's order, so that Label19 lies beneath the buttons built after it.
+    for (const control_layout& c : form_layout()) {
+        QWidget* parent = c.parent.empty() ? this : findChild<QWidget*>(text_of(c.parent));
+        place(make_control(c, parent, lists, radios), c);
     }
     find_controls();
     dress_controls();
