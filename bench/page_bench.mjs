@@ -1,11 +1,14 @@
-// The page in headless Chromium: navigation from disk to the page ready for input, and a key
-// press in Status to every output written. Measured inside the page, so the driver's own delays
-// do not count. Run as docs/performance.md shows; needs scripts/build-web and tests/web's modules.
+// The page in headless Chromium: navigation from disk to the page ready for input, a key press in
+// Status to every output written, and the key to the next frame painted against the same key in a
+// bare text box. Measured inside the page, so the driver's own delays do not count. Run as
+// docs/performance.md shows (--only=paint for the last alone); needs scripts/build-web and
+// tests/web's modules.
 import { closeBrowser, launchBrowser, openPage, pageUrl } from '../tests/web/browser/page.mjs';
 
 const args = Object.fromEntries(process.argv.slice(2).map((a) => a.replace(/^--/, '').split('=')));
 const loads = Number(args.loads ?? 30);
 const keys = Number(args.keys ?? 300);
+const paintRounds = Number(args['paint-rounds'] ?? 3); // tabs of each, `keys` keys in each tab
 
 function summary(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -81,12 +84,86 @@ async function bareKeyTimes(launched) {
   return times;
 }
 
-const launched = await launchBrowser();
-try {
-  // The browser preloads pages of its own (the address bar's pop-up) for a few seconds after it
-  // starts; they would share the cores with the first loads.
-  await new Promise((resolve) => setTimeout(resolve, 5000));
-  console.log(`page: ${pageUrl}`);
+// Key to paint, measured from outside the page's handlers: from the moment the browser took the key
+// in (the keydown event's timeStamp, which the browser sets when the key arrives from the protocol's
+// Input.dispatchKeyEvent, before the page's script runs) to the end of the next frame with every
+// output written: a message posted from that frame's animation callback is delivered once the
+// frame's style, layout and paint are done. Split into the three stretches between.
+async function keyToPaintTimes(tab) {
+  await tab.evaluate(() => {
+    window.paintTimes = [];
+    let arrived = 0;
+    document.addEventListener('keydown', (event) => {
+      arrived = event.timeStamp;
+    }, true);
+    // Added after the page's own listeners, so this runs once all eleven outputs are written.
+    document.addEventListener('input', () => {
+      const key = arrived;
+      const written = performance.now();
+      requestAnimationFrame(() => {
+        const frame = performance.now();
+        const after = new MessageChannel();
+        after.port1.onmessage = () => {
+          const painted = performance.now();
+          window.paintTimes.push([painted - key, written - key, frame - written, painted - frame]);
+        };
+        after.port2.postMessage(0);
+      });
+    });
+  });
+  // A pause of 30 ms and a random part of a 60 Hz frame, so that keys fall anywhere between two
+  // frames, in the page as in the bare box, and the wait for the frame is alike in both.
+  for (let i = 0; i < keys + 20; ++i) {
+    await tab.keyboard.press(i % 2 === 0 ? 'Backspace' : '5');
+    await tab.waitForFunction((count) => window.paintTimes.length === count, {}, i + 1);
+    await new Promise((resolve) => setTimeout(resolve, 30 + Math.random() * 17));
+  }
+  const times = await tab.evaluate(() => window.paintTimes.slice(20));
+  return { painted: times.map((t) => t[0]), written: times.map((t) => t[1]),
+    waiting: times.map((t) => t[2]), frame: times.map((t) => t[3]) };
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+// The page's Status against a bare <input> in the same browser, each in a fresh tab, in turn, so
+// that load on the machine falls on both alike; the ratio is of the medians.
+async function keyToPaintRatios(launched, rounds) {
+  const page = { painted: [], written: [], waiting: [], frame: [] };
+  const bare = { painted: [], written: [], waiting: [], frame: [] };
+  const add = (into, times) => Object.keys(into).forEach((k) => into[k].push(...times[k]));
+  for (let round = 0; round < rounds; ++round) {
+    const bareTab = await launched.browser.newPage();
+    await bareTab.setContent('<input id="bare" value="15" maxlength="3">');
+    await bareTab.click('#bare');
+    await bareTab.keyboard.press('End');
+    add(bare, await keyToPaintTimes(bareTab));
+    await bareTab.close();
+    const opened = await openPage(launched);
+    await opened.click('slugger');
+    await opened.typeHeight('5');
+    await opened.typeStatus('15');
+    add(page, await keyToPaintTimes(opened.tab));
+    await opened.close();
+  }
+  for (const [name, figure] of [['key to frame painted', 'painted'],
+    ['of which key to outputs written', 'written'], ['waiting for the frame', 'waiting'],
+    ['the frame (style, layout, paint)', 'frame']]) {
+    console.log(`  ${name}: page ${summary(page[figure])}`);
+    console.log(`  ${' '.repeat(name.length)}  bare ${summary(bare[figure])}`);
+  }
+  const ratio = (figure) => (median(page[figure]) / median(bare[figure])).toFixed(2);
+  // The frame's wait depends on where the key fell between two frames, not on the page.
+  const busy = (t) => t.written.map((w, i) => w + t.frame[i]);
+  console.log(`key to paint, page / bare: ${ratio('painted')} (outputs written ${ratio('written')}, `
+    + `the frame ${ratio('frame')}, the work without the wait `
+    + `${(median(busy(page)) / median(busy(bare))).toFixed(2)})`);
+}
+
+// Navigation to ready, and each key to its outputs written, as measured inside the page.
+async function loadAndKeyTimes(launched) {
   const ready = await readyTimes(launched);
   console.log(`navigation to ready:      ${summary(ready)}`);
   const bare = await bareKeyTimes(launched);
@@ -97,6 +174,19 @@ try {
     console.log(`  of which the recalculation: ${summary(handler)}`);
     console.log(`  to the next frame:      ${summary(frame)}`);
   }
+}
+
+const launched = await launchBrowser();
+try {
+  // The browser preloads pages of its own (the address bar's pop-up) for a few seconds after it
+  // starts; they would share the cores with the first loads.
+  await new Promise((resolve) => setTimeout(resolve, 5000));
+  console.log(`page: ${pageUrl}`);
+  if (args.only !== 'paint') {
+    await loadAndKeyTimes(launched);
+  }
+  console.log(`key in Status to the frame painted, slugger, against a bare text box:`);
+  await keyToPaintRatios(launched, paintRounds);
 } finally {
   await closeBrowser(launched);
 }

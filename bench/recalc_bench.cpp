@@ -1,5 +1,6 @@
-// One keystroke in the Status entry of the real window, through to every output written; and the
-// bare calculator's cost for one fighter with its ratings and weight.
+// One keystroke in the Status entry of the real window, through to every output written, against
+// the same keystroke in a bare QLineEdit with nothing connected (the toolkit's floor); and the bare
+// calculator's cost for one fighter with its ratings and weight.
 //
 // The window runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise. A benchmark
 // whose keystrokes did not run the expected recalculations fails the program (exit code 1).
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <array>
 #include <cstdint>
@@ -19,6 +21,15 @@ using namespace varnholt;
 using namespace varnholt::bench;
 
 namespace {
+
+// The same key in either entry: a 7 after the "1", or a Backspace deleting it again.
+void type_or_erase(QLineEdit* entry)
+{
+    const bool grow = entry->text().size() == 1;
+    QKeyEvent press(QEvent::KeyPress, grow ? Qt::Key_7 : Qt::Key_Backspace, Qt::NoModifier,
+        grow ? QStringLiteral("7") : QString());
+    QApplication::sendEvent(entry, &press);
+}
 
 // A shown window, Status "1" with the cursor at its end, the given template checked.
 struct open_window {
@@ -35,14 +46,8 @@ struct open_window {
         passes = 0;
     }
 
-    // Types a 7 after the "1", or deletes it again: either way one change event of txtaps.
-    void key()
-    {
-        const bool grow = form->txtaps->text().size() == 1;
-        QKeyEvent press(QEvent::KeyPress, grow ? Qt::Key_7 : Qt::Key_Backspace, Qt::NoModifier,
-            grow ? QStringLiteral("7") : QString());
-        QApplication::sendEvent(form->txtaps, &press);
-    }
+    // Either way one change event of txtaps.
+    void key() { type_or_erase(form->txtaps); }
 
     void check(benchmark::State& state, int passes_per_key) const
     {
@@ -96,6 +101,38 @@ void window_key_to_paint_slugger(benchmark::State& state)
     w.check(state, 1);
 }
 
+// The floor: the same keys into a bare QLineEdit, shown in a window of its own, nothing connected.
+// The window's keystroke is read as a ratio to this.
+void bare_line_edit_key(benchmark::State& state)
+{
+    QLineEdit entry(QStringLiteral("1"));
+    entry.show();
+    entry.setFocus();
+    entry.end(false);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        type_or_erase(&entry);
+    }
+    if (entry.text().isEmpty()) {
+        any_check_failed = true;
+        state.SkipWithError("the keys did not reach the line edit");
+    }
+}
+
+// The same, and then the event loop until the box has repainted (the floor of the paint figure).
+void bare_line_edit_key_to_paint(benchmark::State& state)
+{
+    QLineEdit entry(QStringLiteral("1"));
+    entry.show();
+    entry.setFocus();
+    entry.end(false);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        type_or_erase(&entry);
+        QApplication::processEvents();
+    }
+}
+
 // compute_sheet over a cycle of fighters spread over the domain, so no one path is favoured.
 void calculator_one_fighter(benchmark::State& state)
 {
@@ -126,6 +163,8 @@ void calculator_one_fighter(benchmark::State& state)
 BENCHMARK(window_key_slugger);
 BENCHMARK(window_key_flasher_nested);
 BENCHMARK(window_key_to_paint_slugger);
+BENCHMARK(bare_line_edit_key);
+BENCHMARK(bare_line_edit_key_to_paint);
 BENCHMARK(calculator_one_fighter);
 
 int main(int argc, char** argv)

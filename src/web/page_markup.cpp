@@ -264,7 +264,10 @@ std::string page_style()
         + px(font_pixels + 2) + ";background:" + window + "}";
     css += ".radio{display:flex;align-items:center;white-space:nowrap;background:" + window + "}";
     css += ".radio>input{margin:0 4px 0 0;width:13px;height:13px;flex:none}";
-    css += ".unseen{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%)}";
+    // On one line and contained: the live region's text, rewritten with every key, would otherwise
+    // break word by word in its one-pixel box and lay out again as a column of hundreds of lines.
+    css += ".unseen{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);"
+           "white-space:nowrap;contain:strict}";
     css += "#errorbox{padding:0;border:1px solid #444;max-width:calc(100vw - 16px);font:"
         + px(font_pixels + 1) + ' ' + fonts + "}";
     css += "#errorbox::backdrop{background:rgba(0,0,0,.25)}";

@@ -97,13 +97,42 @@ void bound_undo_history(QLineEdit* entry, int edits)
     });
 }
 
+namespace {
+// A plain one-line caption on a label without frame, margin, indent or mnemonic, which the label
+// sizes to the text's bounding rectangle.
+bool is_plain_line(const QLabel* label, const QString& caption)
+{
+    return !caption.isEmpty() && label->frameWidth() == 0 && label->margin() == 0
+        && label->indent() < 0 && !label->wordWrap() && label->textFormat() != Qt::RichText
+        && label->contentsMargins().isNull() && !Qt::mightBeRichText(caption)
+        && !caption.contains(u'&');
+}
+
+// The size adjustSize gives such a label, measured once: QLabel's own size hint lays the text out
+// three times, and that was most of a keystroke's cost, since the rating captions change with
+// nearly every key. As QLabel does, without the centring flags and in a 2000-pixel square.
+QSize plain_line_size(QLabel* label, const QString& caption)
+{
+    label->ensurePolished();
+    const int flags = static_cast<int>(label->alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+    return label->fontMetrics()
+        .boundingRect(0, 0, 2000, 2000, flags, caption)
+        .size()
+        .expandedTo(label->minimumSize());
+}
+} // namespace
+
 void set_caption(QLabel* label, const QString& caption)
 {
     if (label->text() == caption) {
         return; // same caption, same size
     }
     label->setText(caption);
-    label->adjustSize();
+    if (is_plain_line(label, caption)) {
+        label->resize(plain_line_size(label, caption));
+    } else {
+        label->adjustSize();
+    }
 }
 
 void set_text(QLineEdit* entry, const QString& text)

@@ -141,7 +141,8 @@ void startup_test::every_caption_fits_its_control()
                 qPrintable(radio->objectName()));
         }
         if (auto* label = qobject_cast<const QLabel*>(w)) {
-            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+            // Labels size themselves to their captions, exactly.
+            QVERIFY2(label->size() == label->sizeHint(), qPrintable(label->objectName()));
             QVERIFY2(label->geometry().right() < label->parentWidget()->width(),
                 qPrintable(label->objectName()));
         }
