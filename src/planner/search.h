@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-namespace varnholt::cli {
+namespace varnholt::planner {
 
 struct table_search {
     std::int32_t status = 0;
@@ -34,4 +34,4 @@ struct search_result {
 // (template, bias, KP, CHN, CND). A sort keeps listing order among equal figures.
 search_result search_table(const table_search& search);
 
-} // namespace varnholt::cli
+} // namespace varnholt::planner

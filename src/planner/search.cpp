@@ -9,7 +9,7 @@
 #include <span>
 #include <utility>
 
-namespace varnholt::cli {
+namespace varnholt::planner {
 
 namespace {
 
@@ -232,4 +232,4 @@ search_result search_table(const table_search& search)
     return result;
 }
 
-} // namespace varnholt::cli
+} // namespace varnholt::planner
