@@ -34,4 +34,19 @@ struct search_result {
 // (template, bias, KP, CHN, CND). A sort keeps listing order among equal figures.
 search_result search_table(const table_search& search);
 
+// Told of each fighter the search matches, in listing order: the row its block shares, and the
+// fighter's own build and weight.
+class match_sink {
+public:
+    virtual ~match_sink() = default;
+    virtual void offer(const fighter_row& block_row, body_build build, std::int32_t weight) = 0;
+};
+
+// The same sweep, every match told to the sink (sort and top are the sink's to apply). Gives the
+// number of fighters the search covers.
+std::size_t sweep_matches(const table_search& search, match_sink& sink);
+
+// The block's row with a fighter's own build and weight.
+fighter_row with_build(const fighter_row& block_row, body_build build, std::int32_t weight);
+
 } // namespace varnholt::planner

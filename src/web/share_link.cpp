@@ -3,6 +3,7 @@
 #include "entry_checks.h"
 #include "errors.h"
 #include "form_layout.h"
+#include "plan_query.h"
 #include "vocabulary.h"
 
 #include <array>
@@ -12,6 +13,8 @@ namespace {
 
 // Longer than any fragment the page writes; anything longer is not worth reading.
 constexpr std::size_t longest_fragment = 160;
+// The same, with a plan besides.
+constexpr std::size_t longest_link = 4000;
 
 constexpr std::array<std::string_view, 9> keys { "status", "height", "cut", "build", "template",
     "bias", "kp", "chn", "cnd" };
@@ -98,8 +101,14 @@ std::string to_fragment(const shared_inputs& in)
         + "&cnd=" + std::string(spelling_of(in.choice.cnd));
 }
 
-std::optional<shared_inputs> from_fragment(std::string_view fragment)
+std::optional<shared_inputs> from_fragment(std::string_view link)
 {
+    if (link.size() > longest_link) {
+        return std::nullopt;
+    }
+    // A plan's pairs may come before, between or after the fighter's.
+    const std::string fighter = fighter_part(link);
+    const std::string_view fragment = fighter;
     if (fragment.size() > longest_fragment) {
         return std::nullopt;
     }
