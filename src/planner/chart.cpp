@@ -28,6 +28,9 @@ public:
         : x_(x)
         , y_(y)
     {
+        // A whole Status at weight and scoring makes some 14,000 points; growing is the cost.
+        index_.reserve(1 << 15);
+        points_.reserve(1 << 15);
     }
 
     void offer(const fighter_row& block_row, body_build build, std::int32_t weight) override

@@ -9,6 +9,8 @@
 
 namespace {
 
+varnholt::web::plan_charts charts;
+
 const char* kept(std::string& slot, std::string text)
 {
     slot = std::move(text);
@@ -35,7 +37,16 @@ EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_chart(
     const char* plan, const char* x_field, const char* y_field)
 {
     static std::string answer;
-    return kept(answer, varnholt::web::plan_chart_json(plan, x_field, y_field));
+    return kept(answer, charts.chart_json(plan, x_field, y_field));
+}
+
+// The share fragment of the first fighter at a point of the last chart, by its place in
+// "points"; empty for none.
+EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_chart_fighter(int index)
+{
+    static std::string answer;
+    return kept(
+        answer, index < 0 ? std::string() : charts.fighter_at(static_cast<std::size_t>(index)));
 }
 
 // The plan's pairs for the share link, each key prefixed "plan."; empty when it has errors.

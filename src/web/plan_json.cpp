@@ -97,8 +97,6 @@ void append_chart(std::string& out, const planner::search_chart& chart)
         append_number(out, p.y);
         out += ",";
         append_number(out, static_cast<std::int64_t>(p.count));
-        out += ',';
-        out += json_string(fighter_fragment(p.first));
         out += ']';
     }
     out += "],\"front\":[";
@@ -153,9 +151,10 @@ std::string plan_csv(std::string_view plan)
                        : std::string();
 }
 
-std::string plan_chart_json(
+std::string plan_charts::chart_json(
     std::string_view plan, std::string_view x_field, std::string_view y_field)
 {
+    last_ = {};
     read_plan read = read_plan_query(plan);
     const auto x = axis_field("x", x_field, read.errors);
     const auto y = axis_field("y", y_field, read.errors);
@@ -165,8 +164,15 @@ std::string plan_chart_json(
         return out + R"(,"matched":0,"x":{"least":0,"most":0},"y":{"least":0,"most":0},)"
             + R"("points":[],"front":[]})";
     }
-    append_chart(out, planner::chart_search(*read.search, *x, *y));
+    last_ = planner::chart_search(*read.search, *x, *y);
+    append_chart(out, last_);
     return out + "}";
+}
+
+std::string plan_charts::fighter_at(std::size_t index) const
+{
+    return index < last_.points.size() ? fighter_fragment(last_.points[index].first)
+                                       : std::string();
 }
 
 } // namespace varnholt::web

@@ -2,6 +2,9 @@
 
 // What the page's plan view asks of a plan (see plan_query.h), as JSON and CSV texts.
 
+#include "chart.h"
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,9 +18,21 @@ std::string plan_json(std::string_view plan);
 // The bytes `varnholt-cli table --format csv` writes for the plan; empty when it has errors.
 std::string plan_csv(std::string_view plan);
 
-// {"errors":[..],"matched":N,"x":{"least":a,"most":b},"y":{..},"points":[[x,y,count,"<fragment>"]],
-// "front":[[x,y,"<fragment>"]]} for the figures named as --sort names them.
-std::string plan_chart_json(
-    std::string_view plan, std::string_view x_field, std::string_view y_field);
+// The chart of a plan, and the fighters of its points. A point names its first fighter only when
+// asked: fragments for thousands of points would cost more than the search.
+class plan_charts {
+public:
+    // {"errors":[..],"matched":N,"x":{"least":a,"most":b},"y":{..},"points":[[x,y,count],..],
+    // "front":[[x,y,"<fragment>"],..]} for the figures named as --sort names them.
+    std::string chart_json(
+        std::string_view plan, std::string_view x_field, std::string_view y_field);
+
+    // The share fragment of the first fighter at the last chart's point of that index; empty
+    // when there is none.
+    std::string fighter_at(std::size_t index) const;
+
+private:
+    planner::search_chart last_;
+};
 
 } // namespace varnholt::web

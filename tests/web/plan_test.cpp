@@ -6,6 +6,7 @@
 #include "run_cli.h"
 #include "share_link.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -192,4 +193,47 @@ TEST(RefusedPlan, GivesEachKeysFirstFaultAndNamesUnknownKeys)
     EXPECT_EQ(read.errors[2].key, "reach");
     EXPECT_EQ(read.errors[2].message.substr(0, 20), "unknown key 'reach';");
     EXPECT_EQ(read.errors[3].key, "sort");
+}
+
+TEST(PlanChart, CountsEveryMatchAndNamesAPointsFighterWhenAsked)
+{
+    plan_charts charts;
+    const std::string json
+        = charts.chart_json("status=12&height=5&min=cnd:8&top=3", "WEIGHT", "scoring");
+    ASSERT_TRUE(json.starts_with(R"({"errors":[],"matched":)")) << json.substr(0, 200);
+    const std::size_t matched = std::stoul(json.substr(json.find(':', 12) + 1));
+    const cli_result csv = run_cli(
+        { "table", "--status", "12", "--height", "5", "--min", "cnd=8", "--format", "csv" });
+    EXPECT_EQ(
+        matched + 1, static_cast<std::size_t>(std::count(csv.out.begin(), csv.out.end(), '\n')));
+
+    // "points":[[x,y,count],...]: the counts add up to the matches.
+    const std::size_t points_at = json.find(R"("points":[)");
+    const std::size_t front_at = json.find(R"("front":[)");
+    ASSERT_LT(points_at, front_at);
+    std::istringstream points(json.substr(points_at + 10, front_at - points_at - 10));
+    std::size_t counted = 0;
+    std::size_t point_count = 0;
+    for (std::string point; std::getline(points, point, ']');) {
+        if (const std::size_t last_comma = point.rfind(','); point.find('[') != std::string::npos) {
+            counted += std::stoul(point.substr(last_comma + 1));
+            ++point_count;
+        }
+    }
+    EXPECT_EQ(counted, matched);
+    EXPECT_TRUE(charts.fighter_at(0).starts_with("status=12&height=5&cut=low&build=normal&"));
+    EXPECT_EQ(charts.fighter_at(point_count), "");
+    EXPECT_NE(json.find(R"("front":[[)"), std::string::npos);
+}
+
+TEST(PlanChart, RefusesAnAxisWithTheWordsOfSort)
+{
+    plan_charts charts;
+    charts.chart_json("status=12&height=5", "weight", "scoring");
+    const std::string json = charts.chart_json("status=12&height=5", "reach", "scoring");
+    EXPECT_TRUE(json.starts_with(
+        R"({"errors":[{"key":"x","message":"unknown value 'reach' for --sort; allowed: )"))
+        << json;
+    EXPECT_TRUE(json.ends_with(R"("points":[],"front":[]})"));
+    EXPECT_EQ(charts.fighter_at(0), "");
 }
