@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace varnholt::cli {
+
+using namespace planner;
 namespace {
 
 constexpr std::size_t flush_at = std::size_t { 1 } << 20;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entry_error.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -20,9 +22,6 @@ private:
 };
 
 // An entry the window would refuse, with the window's own words: exit code 1.
-class entry_error : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using planner::entry_error;
 
 } // namespace varnholt::cli

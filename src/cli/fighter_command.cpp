@@ -9,6 +9,8 @@
 
 namespace varnholt::cli {
 
+using namespace planner;
+
 namespace {
 
 void append_line(std::string& out, std::string_view label, std::int64_t value)

@@ -5,12 +5,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <functional>
 #include <stdexcept>
 #include <vector>
 
 namespace varnholt::cli {
+
+using namespace planner;
 namespace {
 
 using setter = std::function<void(std::string_view)>;
@@ -65,40 +66,6 @@ template <typename Reader> setter reporting_usage(const std::string& command, Re
         } catch (const std::invalid_argument& e) {
             throw usage_error(command, e.what());
         }
-    };
-}
-
-// One item, a range, a list or "any"; a single unknown name gets the words of choose.
-template <typename Value>
-setter choose_items(const std::string& command, std::string_view option_name, item_set& target)
-{
-    return reporting_usage(command,
-        [=, &target](std::string_view text) { target = parse_items<Value>(text, option_name); });
-}
-
-setter choose_sort(const std::string& command, std::optional<sort_field>& target)
-{
-    return [=, &target](std::string_view text) {
-        if (const auto field = find_figure(text)) {
-            target = *field;
-            return;
-        }
-        throw usage_error(command,
-            "unknown value '" + std::string(text)
-                + "' for --sort; allowed: " + spelling_list(figure_names));
-    };
-}
-
-setter read_top(const std::string& command, std::optional<int>& target)
-{
-    return [=, &target](std::string_view text) {
-        int value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc {} || end != text.data() + text.size() || value < 1) {
-            throw usage_error(command,
-                "--top takes a whole number of 1 or more, not '" + std::string(text) + "'");
-        }
-        target = value;
     };
 }
 
@@ -168,40 +135,19 @@ table_request parse_table(std::span<const std::string_view> args)
 {
     const std::string command = "table";
     table_request r;
-    std::optional<std::string> status;
-    std::optional<height_choice> heights;
-    const std::vector<option> options {
-        { "--status", [&](std::string_view t) { status = std::string(t); } },
-        { "--height",
-            reporting_usage(command, [&](std::string_view t) { heights = parse_heights(t); }) },
-        { "--cut", choose_items<cut_level>(command, "--cut", r.choices.cuts) },
-        { "--build", choose_items<body_build>(command, "--build", r.choices.builds) },
-        { "--template",
-            choose_items<fighter_template>(command, "--template", r.choices.templates) },
-        { "--bias", choose_items<stat_bias>(command, "--bias", r.choices.biases) },
-        { "--kp", choose_items<kp_level>(command, "--kp", r.choices.kps) },
-        { "--chn", choose_items<level>(command, "--chn", r.choices.chns) },
-        { "--cnd", choose_items<level>(command, "--cnd", r.choices.cnds) },
-        { "--min",
-            reporting_usage(
-                command, [&](std::string_view t) { read_bound(r.bounds, bound_end::least, t); }) },
-        { "--max",
-            reporting_usage(
-                command, [&](std::string_view t) { read_bound(r.bounds, bound_end::most, t); }) },
-        { "--sort", choose_sort(command, r.sort) },
-        { "--top", read_top(command, r.top) },
-        { "--format", choose(command, "--format", table_formats, r.format) },
-    };
+    std::vector<option> options;
+    for (const std::string_view name : planner::query_options) {
+        options.push_back({ name, reporting_usage(command, [&r, name](std::string_view t) {
+                               planner::read_query_option(r.query, name, t);
+                           }) });
+    }
+    options.push_back({ "--format", choose(command, "--format", table_formats, r.format) });
     parse_options(command, args, options);
-    require(command, status, "--status");
-    require(command, heights, "--height");
     try {
-        check_bounds(r.bounds);
+        planner::check_query(r.query);
     } catch (const std::invalid_argument& e) {
         throw usage_error(command, e.what());
     }
-    r.status_text = *status;
-    r.heights = *heights;
     return r;
 }
 

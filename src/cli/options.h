@@ -3,10 +3,8 @@
 // The command line, read into one request per command. Status and a single height stay texts
 // here: they are checked later, in the window's order and with its words.
 
-#include "bounds.h"
 #include "fighter.h"
-#include "figures.h"
-#include "selections.h"
+#include "table_query.h"
 
 #include <optional>
 #include <span>
@@ -30,13 +28,9 @@ struct fighter_request {
     output_format format = output_format::text;
 };
 
+// A query that check_query passed.
 struct table_request {
-    std::string status_text;
-    height_choice heights;
-    table_choices choices;
-    std::vector<figure_bound> bounds;
-    std::optional<sort_field> sort;
-    std::optional<int> top;
+    planner::table_query query;
     output_format format = output_format::text;
 };
 

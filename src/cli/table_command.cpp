@@ -1,10 +1,11 @@
 #include "table_command.h"
 
-#include "entries.h"
 #include "search.h"
 #include "table_text.h"
 
 namespace varnholt::cli {
+
+using namespace planner;
 
 std::vector<fighter_row> table_rows(
     std::int32_t status, std::int32_t height, cut_level cut, body_build build)
@@ -18,15 +19,6 @@ std::vector<fighter_row> table_rows(
 }
 
 namespace {
-
-std::string as_csv(const std::vector<fighter_row>& rows)
-{
-    std::string out(csv_header);
-    for (const auto& row : rows) {
-        append_csv_row(out, row);
-    }
-    return out;
-}
 
 std::string as_json(const std::vector<fighter_row>& rows)
 {
@@ -43,20 +35,11 @@ std::string as_json(const std::vector<fighter_row>& rows)
 
 std::string table_output(const table_request& wanted)
 {
-    const table_entries entries = admitted_table_entries(wanted.status_text, wanted.heights);
-    table_search search;
-    search.status = entries.status;
-    search.heights = entries.heights;
-    search.choices = wanted.choices;
-    search.bounds = wanted.bounds;
-    search.sort = wanted.sort;
-    if (wanted.top) {
-        search.top = static_cast<std::size_t>(*wanted.top);
-    }
+    const table_search search = admitted_search(wanted.query);
     const search_result result = search_table(search);
     switch (wanted.format) {
     case output_format::csv:
-        return as_csv(result.rows);
+        return rows_csv(result.rows);
     case output_format::json:
         return as_json(result.rows);
     case output_format::text:

@@ -9,6 +9,8 @@
 
 namespace varnholt::cli {
 
+using planner::fighter_row;
+
 // Every fighter the window can build for one set of entries, in the order of its buttons:
 // template, bias, KP, CHN, CND; a flasher once per bias, CHN and CND, with KP "A lot".
 std::vector<fighter_row> table_rows(

@@ -3,6 +3,7 @@
 #include "entry_checks.h"
 #include "errors.h"
 #include "form_layout.h"
+#include "plan_query.h"
 #include "vocabulary.h"
 
 #include <array>
@@ -98,8 +99,12 @@ std::string to_fragment(const shared_inputs& in)
         + "&cnd=" + std::string(spelling_of(in.choice.cnd));
 }
 
-std::optional<shared_inputs> from_fragment(std::string_view fragment)
+std::optional<shared_inputs> from_fragment(std::string_view link)
 {
+    // A plan's pairs may come before, between or after the fighter's; a plan too long to read
+    // leaves the fighter as it is.
+    const std::string fighter = fighter_part(link);
+    const std::string_view fragment = fighter;
     if (fragment.size() > longest_fragment) {
         return std::nullopt;
     }

@@ -10,6 +10,7 @@
 
 using namespace varnholt;
 using namespace varnholt::cli;
+using namespace varnholt::planner;
 
 namespace {
 

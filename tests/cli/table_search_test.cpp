@@ -14,6 +14,7 @@
 
 using namespace varnholt;
 using namespace varnholt::cli;
+using namespace varnholt::planner;
 
 namespace {
 

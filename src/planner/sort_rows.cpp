@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace varnholt::cli {
+namespace varnholt::planner {
 
 void sort_rows(std::vector<fighter_row>& rows, sort_field field)
 {
@@ -13,4 +13,4 @@ void sort_rows(std::vector<fighter_row>& rows, sort_field field)
     });
 }
 
-} // namespace varnholt::cli
+} // namespace varnholt::planner

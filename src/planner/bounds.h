@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace varnholt::cli {
+namespace varnholt::planner {
 
 struct figure_bound {
     sort_field field = sort_field::weight;
@@ -32,4 +32,4 @@ void read_bound(std::vector<figure_bound>& bounds, bound_end end, std::string_vi
 // Throws std::invalid_argument when a field's least value is above its most.
 void check_bounds(const std::vector<figure_bound>& bounds);
 
-} // namespace varnholt::cli
+} // namespace varnholt::planner

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace varnholt::cli {
+namespace varnholt::planner {
 
 namespace {
 
@@ -73,4 +73,4 @@ void check_bounds(const std::vector<figure_bound>& bounds)
     }
 }
 
-} // namespace varnholt::cli
+} // namespace varnholt::planner

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace varnholt::cli {
+namespace varnholt::planner {
 
 namespace {
 
@@ -138,4 +138,4 @@ height_choice parse_heights(std::string_view text)
     return choice;
 }
 
-} // namespace varnholt::cli
+} // namespace varnholt::planner

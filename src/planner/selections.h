@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace varnholt::cli {
+namespace varnholt::planner {
 
 // The items of a choice's list that a table covers, one bit per item in the list's order.
 using item_set = std::uint32_t;
@@ -84,4 +84,4 @@ struct height_choice {
 // Integers follow the window's rules (an optional '-', then digits). Throws std::invalid_argument.
 height_choice parse_heights(std::string_view text);
 
-} // namespace varnholt::cli
+} // namespace varnholt::planner

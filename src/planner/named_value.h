@@ -7,11 +7,11 @@
 
 #include <string_view>
 
-namespace varnholt::cli {
+namespace varnholt::planner {
 
 template <typename Value> struct named_value {
     Value value;
     std::string_view spelling;
 };
 
-} // namespace varnholt::cli
+} // namespace varnholt::planner

@@ -1,11 +1,11 @@
 #include "entries.h"
 
-#include "command_errors.h"
+#include "entry_error.h"
 
 #include <algorithm>
 #include <string>
 
-namespace varnholt::cli {
+namespace varnholt::planner {
 
 entry_check admitted_entries(std::string_view status_text, std::string_view height_text)
 {
@@ -42,4 +42,4 @@ table_entries admitted_table_entries(std::string_view status_text, const height_
     return entries;
 }
 
-} // namespace varnholt::cli
+} // namespace varnholt::planner

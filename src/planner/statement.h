@@ -7,11 +7,11 @@
 
 #include <string>
 
-namespace varnholt::cli {
+namespace varnholt::planner {
 
 // The Status, the heights, the cut and build ("any" when all are covered), each narrowed choice
 // of the buttons, each bound; then "top K of " when --top left some out, "M of " when bounds
 // apply, and the number of fighters searched. One line, however long.
 std::string search_statement(const table_search& search, const search_result& result);
 
-} // namespace varnholt::cli
+} // namespace varnholt::planner

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace varnholt::cli {
+namespace varnholt::planner {
 
 // The Status and height texts, checked in the window's order and with its words. Throws
 // conversion_error, or entry_error carrying the window's refusal.
@@ -22,4 +22,4 @@ struct table_entries {
 // list the tallest height is checked first, then the shortest, as the window would refuse them.
 table_entries admitted_table_entries(std::string_view status_text, const height_choice& heights);
 
-} // namespace varnholt::cli
+} // namespace varnholt::planner

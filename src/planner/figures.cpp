@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace varnholt::cli {
+namespace varnholt::planner {
 
 namespace {
 
@@ -67,4 +67,4 @@ bool is_rating(sort_field field)
         || field == sort_field::scoring;
 }
 
-} // namespace varnholt::cli
+} // namespace varnholt::planner

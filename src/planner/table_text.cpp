@@ -9,13 +9,14 @@
 #include <span>
 #include <string_view>
 
-namespace varnholt::cli {
+namespace varnholt::planner {
 
 namespace {
 
 constexpr std::size_t line_width = 80;
 
 struct column {
+    std::string_view key;
     std::string_view header;
     bool left_aligned;
     std::function<std::string(const fighter_row&)> cell;
@@ -27,9 +28,10 @@ struct headers {
 };
 
 template <typename Value>
-column choice_column(headers header, bool shortened, Value (*value_of)(const fighter_row&))
+column choice_column(
+    std::string_view key, headers header, bool shortened, Value (*value_of)(const fighter_row&))
 {
-    return { shortened ? header.shortened : header.full, true, [=](const fighter_row& r) {
+    return { key, shortened ? header.shortened : header.full, true, [=](const fighter_row& r) {
                 const Value v = value_of(r);
                 return std::string(shortened ? short_form_of(v) : table_word_of(v));
             } };
@@ -39,8 +41,8 @@ std::vector<column> choice_columns(const table_search& s, bool shortened)
 {
     std::vector<column> columns;
     if (s.heights.size() > 1) {
-        columns.push_back(
-            { "hgt", false, [](const fighter_row& r) { return std::to_string(r.height); } });
+        columns.push_back({ "height", "hgt", false,
+            [](const fighter_row& r) { return std::to_string(r.height); } });
     }
     const auto add = [&columns](item_set covered, column c) {
         if (item_count(covered) > 1) {
@@ -48,25 +50,25 @@ std::vector<column> choice_columns(const table_search& s, bool shortened)
         }
     };
     const table_choices& c = s.choices;
-    add(c.cuts, choice_column<cut_level>({ "cut", "cut" }, shortened, [](const fighter_row& r) {
-        return r.cut;
-    }));
+    add(c.cuts,
+        choice_column<cut_level>(
+            "cut", { "cut", "cut" }, shortened, [](const fighter_row& r) { return r.cut; }));
     add(c.builds,
         choice_column<body_build>(
-            { "build", "bld" }, shortened, [](const fighter_row& r) { return r.build; }));
+            "build", { "build", "bld" }, shortened, [](const fighter_row& r) { return r.build; }));
     add(c.templates,
-        choice_column<fighter_template>({ "template", "tmpl" }, shortened,
+        choice_column<fighter_template>("template", { "template", "tmpl" }, shortened,
             [](const fighter_row& r) { return r.choice.which; }));
-    add(c.biases, choice_column<stat_bias>({ "bias", "bias" }, shortened, [](const fighter_row& r) {
-        return r.choice.bias;
-    }));
-    add(c.kps, choice_column<kp_level>({ "kp", "kp" }, shortened, [](const fighter_row& r) {
+    add(c.biases,
+        choice_column<stat_bias>("bias", { "bias", "bias" }, shortened,
+            [](const fighter_row& r) { return r.choice.bias; }));
+    add(c.kps, choice_column<kp_level>("kp", { "kp", "kp" }, shortened, [](const fighter_row& r) {
         return r.choice.kp;
     }));
-    add(c.chns, choice_column<level>({ "chn", "chn" }, shortened, [](const fighter_row& r) {
+    add(c.chns, choice_column<level>("chn", { "chn", "chn" }, shortened, [](const fighter_row& r) {
         return r.choice.chn;
     }));
-    add(c.cnds, choice_column<level>({ "cnd", "cnd" }, shortened, [](const fighter_row& r) {
+    add(c.cnds, choice_column<level>("cnd", { "cnd", "cnd" }, shortened, [](const fighter_row& r) {
         return r.choice.cnd;
     }));
     return columns;
@@ -74,7 +76,7 @@ std::vector<column> choice_columns(const table_search& s, bool shortened)
 
 column figure_column(std::string_view header, sort_field field)
 {
-    return { header, false,
+    return { figure_name(field), header, false,
         [field](const fighter_row& r) { return std::to_string(figure(r.sheet, field)); } };
 }
 
@@ -136,20 +138,53 @@ void append_line(std::string& out, const std::vector<column>& columns,
     out += line + "\n";
 }
 
+// The columns of the full names, or of the short ones when the full would not fit; their widths.
+struct laid_out {
+    std::vector<column> columns;
+    std::vector<std::size_t> widths;
+};
+
+laid_out lay_out(const table_search& search, const std::vector<fighter_row>& rows)
+{
+    laid_out table { text_columns(search, false), {} };
+    table.widths = widths_of(table.columns, rows);
+    if (total_width(table.widths) > line_width) {
+        table.columns = text_columns(search, true);
+        table.widths = widths_of(table.columns, rows);
+    }
+    return table;
+}
+
 } // namespace
+
+text_table table_cells(const table_search& search, const std::vector<fighter_row>& rows)
+{
+    const laid_out laid = lay_out(search, rows);
+    text_table table;
+    for (const column& c : laid.columns) {
+        // A figure's column is keyed by its name exactly; the KP choice's is "kp".
+        const std::optional<sort_field> field = find_figure(c.key);
+        table.columns.push_back({ c.key, c.header, field && figure_name(*field) == c.key });
+    }
+    table.cells.reserve(rows.size());
+    for (const fighter_row& row : rows) {
+        std::vector<std::string>& cells = table.cells.emplace_back();
+        for (const column& c : laid.columns) {
+            cells.push_back(c.cell(row));
+        }
+    }
+    return table;
+}
 
 std::string table_text(const table_search& search, const search_result& result)
 {
     std::string out = search_statement(search, result);
     if (result.rows.empty()) {
-        return out + "No fighter matches this search.\n";
+        return out + std::string(no_match_note) + "\n";
     }
-    std::vector<column> columns = text_columns(search, false);
-    std::vector<std::size_t> widths = widths_of(columns, result.rows);
-    if (total_width(widths) > line_width) {
-        columns = text_columns(search, true);
-        widths = widths_of(columns, result.rows);
-    }
+    const laid_out laid = lay_out(search, result.rows);
+    const std::vector<column>& columns = laid.columns;
+    const std::vector<std::size_t>& widths = laid.widths;
     out.reserve(out.size() + (result.rows.size() + 1) * (total_width(widths) + 1));
     append_line(out, columns, widths, [](const column& c) { return std::string(c.header); });
     for (const fighter_row& row : result.rows) {
@@ -158,4 +193,4 @@ std::string table_text(const table_search& search, const search_result& result)
     return out;
 }
 
-} // namespace varnholt::cli
+} // namespace varnholt::planner

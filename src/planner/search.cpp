@@ -9,7 +9,15 @@
 #include <span>
 #include <utility>
 
-namespace varnholt::cli {
+namespace varnholt::planner {
+
+fighter_row with_build(const fighter_row& block_row, body_build build, std::int32_t weight)
+{
+    fighter_row row = block_row;
+    row.build = build;
+    row.sheet.weight = weight;
+    return row;
+}
 
 namespace {
 
@@ -67,17 +75,9 @@ bool within(const fighter_sheet& sheet, const std::vector<figure_bound>& bounds)
         [&sheet](const figure_bound& b) { return b.admits(figure(sheet, b.field)); });
 }
 
-fighter_row with_build(const fighter_row& block_row, body_build build, std::int32_t weight)
-{
-    fighter_row row = block_row;
-    row.build = build;
-    row.sheet.weight = weight;
-    return row;
-}
-
 // Takes the matching fighters in listing order and keeps what the table shows: all of them, the
 // first few, or, sorted with --top, the best few by a bounded selection that sorts nothing else.
-class row_collector {
+class row_collector : public match_sink {
 public:
     // Room for every row that may be kept is reserved up front: growing a vector of a few
     // hundred thousand rows copied them over and over. Untouched, the room costs no memory.
@@ -93,7 +93,8 @@ public:
         }
     }
 
-    void offer(const fighter_row& block_row, body_build build, std::int32_t weight)
+    void offer(
+        const fighter_row& block_row, body_build build, std::int32_t weight) noexcept override
     {
         ++matched_;
         if (sort_ && top_) {
@@ -167,11 +168,11 @@ private:
 // checked once per fighter of a block, so one outside them drops out with all its builds.
 class search_visitor : public domain_visitor {
 public:
-    search_visitor(const std::vector<fighter_choice>& choices, const split_bounds& bounds,
-        row_collector& collector)
+    search_visitor(
+        const std::vector<fighter_choice>& choices, const split_bounds& bounds, match_sink& sink)
         : choices_(choices)
         , bounds_(bounds)
-        , collector_(collector)
+        , sink_(sink)
         , block_rows_(choices.size())
     {
     }
@@ -194,37 +195,65 @@ public:
     void weigh(const domain_block&, body_build build, std::size_t choice_at, std::int32_t weight)
     {
         if (bounds_.weight.admits(weight)) {
-            collector_.offer(block_rows_[choice_at], build, weight);
+            sink_.offer(block_rows_[choice_at], build, weight);
         }
     }
 
 private:
     const std::vector<fighter_choice>& choices_;
     const split_bounds& bounds_;
-    row_collector& collector_;
+    match_sink& sink_;
     std::vector<fighter_row> block_rows_; // the rows of the block's fighters kept, by choice
+};
+
+// The search's lists as the sweep takes them, kept alive while it runs.
+struct swept_range {
+    std::vector<fighter_choice> choices;
+    std::vector<cut_level> cuts;
+    std::vector<body_build> builds;
+    split_bounds bounds;
+    domain_range range;
+
+    explicit swept_range(const table_search& search)
+        : choices(covered_choices(search.choices))
+        , cuts(covered_items<cut_level>(search.choices.cuts))
+        , builds(covered_items<body_build>(search.choices.builds))
+        , bounds(split_off_weight(search.bounds))
+    {
+        range.first_status = search.status;
+        range.last_status = search.status;
+        range.heights = search.heights;
+        range.cuts = cuts;
+        range.builds = builds;
+        range.choices = choices;
+    }
+
+    void sweep(match_sink& sink, const status_sheets* sheets) const
+    {
+        search_visitor visitor(choices, bounds, sink);
+        if (sheets != nullptr && sheets->status() == range.first_status) {
+            sheets->sweep(range, visitor);
+        } else {
+            sweep_domain(range, visitor);
+        }
+    }
 };
 
 } // namespace
 
-search_result search_table(const table_search& search)
+std::size_t sweep_matches(const table_search& search, match_sink& sink, const status_sheets* sheets)
 {
-    const std::vector<fighter_choice> choices = covered_choices(search.choices);
-    const std::vector<cut_level> cuts = covered_items<cut_level>(search.choices.cuts);
-    const std::vector<body_build> builds = covered_items<body_build>(search.choices.builds);
-    const split_bounds bounds = split_off_weight(search.bounds);
-    domain_range range;
-    range.first_status = search.status;
-    range.last_status = search.status;
-    range.heights = search.heights;
-    range.cuts = cuts;
-    range.builds = builds;
-    range.choices = choices;
-    const std::size_t searched = range.fighters();
+    const swept_range swept(search);
+    swept.sweep(sink, sheets);
+    return swept.range.fighters();
+}
 
+search_result search_table(const table_search& search, const status_sheets* sheets)
+{
+    const swept_range swept(search);
+    const std::size_t searched = swept.range.fighters();
     row_collector collector(search.sort, search.top, searched);
-    search_visitor visitor(choices, bounds, collector);
-    sweep_domain(range, visitor);
+    swept.sweep(collector, sheets);
     search_result result;
     result.searched = searched;
     result.matched = collector.matched();
@@ -232,4 +261,4 @@ search_result search_table(const table_search& search)
     return result;
 }
 
-} // namespace varnholt::cli
+} // namespace varnholt::planner

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-namespace varnholt::cli {
+namespace varnholt::planner {
 
 namespace {
 
@@ -137,4 +137,4 @@ std::string search_statement(const table_search& s, const search_result& r)
     return text + ": " + count_part(s, r) + "\n";
 }
 
-} // namespace varnholt::cli
+} // namespace varnholt::planner

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-namespace varnholt::cli {
+namespace varnholt::planner {
 
 enum class sort_field { str, kp, spd, agl, chn, cnd, end, stun, end_percent, scoring, weight };
 
@@ -41,4 +41,4 @@ std::int64_t figure(const fighter_sheet& sheet, sort_field field);
 // Ratings are listed highest first, stats and weight lowest first.
 bool is_rating(sort_field field);
 
-} // namespace varnholt::cli
+} // namespace varnholt::planner

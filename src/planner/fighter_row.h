@@ -9,8 +9,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
-namespace varnholt::cli {
+namespace varnholt::planner {
 
 inline constexpr std::string_view csv_header = "status,height,cut,build,template,bias,kp,chn,cnd,"
                                                "STR,KP,SPD,AGL,CHN,CND,end,stun,end_percent,"
@@ -40,10 +41,13 @@ void append_figure_fields(std::string& out, const fighter_sheet& sheet);
 // One CSV line in the column order of csv_header.
 void append_csv_row(std::string& out, const fighter_row& row);
 
+// The CSV of these rows, header first.
+std::string rows_csv(const std::vector<fighter_row>& rows);
+
 // The members of a JSON object with the CSV's names, without the braces.
 void append_json_members(std::string& out, const fighter_row& row);
 
 // A JSON string literal, quotes included.
 std::string json_string(std::string_view text);
 
-} // namespace varnholt::cli
+} // namespace varnholt::planner

@@ -7,9 +7,9 @@
 
 #include <vector>
 
-namespace varnholt::cli {
+namespace varnholt::planner {
 
 // Ratings highest first, stats and weight lowest first; ties keep their order.
 void sort_rows(std::vector<fighter_row>& rows, sort_field field);
 
-} // namespace varnholt::cli
+} // namespace varnholt::planner

@@ -5,7 +5,7 @@
 #include <array>
 #include <charconv>
 
-namespace varnholt::cli {
+namespace varnholt::planner {
 
 fighter_row make_row(std::int32_t status, std::int32_t height, cut_level cut, body_build build,
     fighter_choice choice)
@@ -71,6 +71,15 @@ void append_csv_row(std::string& out, const fighter_row& row)
     out += '\n';
 }
 
+std::string rows_csv(const std::vector<fighter_row>& rows)
+{
+    std::string out(csv_header);
+    for (const auto& row : rows) {
+        append_csv_row(out, row);
+    }
+    return out;
+}
+
 std::string json_string(std::string_view text)
 {
     std::string quoted = "\"";
@@ -132,4 +141,4 @@ void append_json_members(std::string& out, const fighter_row& row)
     out.pop_back(); // the last member takes no comma
 }
 
-} // namespace varnholt::cli
+} // namespace varnholt::planner

@@ -1,0 +1,95 @@
+#include "table_query.h"
+
+#include "entries.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace varnholt::planner {
+
+namespace {
+
+sort_field sort_field_named(std::string_view text)
+{
+    if (const auto field = find_figure(text)) {
+        return *field;
+    }
+    throw std::invalid_argument("unknown value '" + std::string(text)
+        + "' for --sort; allowed: " + spelling_list(figure_names));
+}
+
+int top_count(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc {} || end != text.data() + text.size() || value < 1) {
+        throw std::invalid_argument(
+            "--top takes a whole number of 1 or more, not '" + std::string(text) + "'");
+    }
+    return value;
+}
+
+void require(bool given, std::string_view option)
+{
+    if (!given) {
+        throw std::invalid_argument(std::string(option) + " is required");
+    }
+}
+
+} // namespace
+
+void read_query_option(table_query& q, std::string_view option, std::string_view value)
+{
+    table_choices& c = q.choices;
+    if (option == "--status") {
+        q.status_text = std::string(value);
+    } else if (option == "--height") {
+        q.heights = parse_heights(value);
+    } else if (option == "--cut") {
+        c.cuts = parse_items<cut_level>(value, option);
+    } else if (option == "--build") {
+        c.builds = parse_items<body_build>(value, option);
+    } else if (option == "--template") {
+        c.templates = parse_items<fighter_template>(value, option);
+    } else if (option == "--bias") {
+        c.biases = parse_items<stat_bias>(value, option);
+    } else if (option == "--kp") {
+        c.kps = parse_items<kp_level>(value, option);
+    } else if (option == "--chn") {
+        c.chns = parse_items<level>(value, option);
+    } else if (option == "--cnd") {
+        c.cnds = parse_items<level>(value, option);
+    } else if (option == "--min" || option == "--max") {
+        read_bound(q.bounds, option == "--min" ? bound_end::least : bound_end::most, value);
+    } else if (option == "--sort") {
+        q.sort = sort_field_named(value);
+    } else if (option == "--top") {
+        q.top = top_count(value);
+    } else {
+        throw std::invalid_argument("unknown option '" + std::string(option) + "'");
+    }
+}
+
+void check_query(const table_query& q)
+{
+    require(q.status_text.has_value(), "--status");
+    require(q.heights.has_value(), "--height");
+    check_bounds(q.bounds);
+}
+
+table_search admitted_search(const table_query& q)
+{
+    const table_entries entries = admitted_table_entries(*q.status_text, *q.heights);
+    table_search search;
+    search.status = entries.status;
+    search.heights = entries.heights;
+    search.choices = q.choices;
+    search.bounds = q.bounds;
+    search.sort = q.sort;
+    if (q.top) {
+        search.top = static_cast<std::size_t>(*q.top);
+    }
+    return search;
+}
+
+} // namespace varnholt::planner

@@ -1,0 +1,246 @@
+#include "plan_query.h"
+
+#include "entries.h"
+#include "entry_checks.h"
+#include "entry_error.h"
+#include "errors.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace varnholt::web {
+
+namespace {
+
+// Far longer than any plan the page composes; a longer text is not read.
+constexpr std::size_t longest_plan = 2000;
+
+constexpr std::string_view link_prefix = "plan.";
+
+std::vector<std::string_view> pairs_of(std::string_view text)
+{
+    std::vector<std::string_view> pairs;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('&', start), text.size());
+        if (end > start) {
+            pairs.push_back(text.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return pairs;
+}
+
+int hex_digit(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+// "%2C" as ","; a '%' without two hex digits stays as it is, for the option to refuse.
+std::string percent_decoded(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int high = i + 2 < text.size() && text[i] == '%' ? hex_digit(text[i + 1]) : -1;
+        const int low = high >= 0 ? hex_digit(text[i + 2]) : -1;
+        if (low >= 0) {
+            out += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The characters a value keeps as they are in a link; the rest are percent-encoded.
+bool plain_in_link(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+        || std::string_view("-_.~:,").find(c) != std::string_view::npos;
+}
+
+std::string percent_encoded(std::string_view text)
+{
+    constexpr std::string_view hex = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        if (plain_in_link(c)) {
+            out += c;
+        } else {
+            out += '%';
+            out += hex[static_cast<unsigned char>(c) >> 4];
+            out += hex[static_cast<unsigned char>(c) & 0xf];
+        }
+    }
+    return out;
+}
+
+struct plan_pair {
+    std::string key;
+    std::string value;
+};
+
+plan_pair split_pair(std::string_view pair)
+{
+    const std::size_t equals = pair.find('=');
+    if (equals == std::string_view::npos) {
+        return { percent_decoded(pair), {} };
+    }
+    return { percent_decoded(pair.substr(0, equals)), percent_decoded(pair.substr(equals + 1)) };
+}
+
+bool is_query_key(std::string_view key)
+{
+    return std::any_of(planner::query_options.begin(), planner::query_options.end(),
+        [key](std::string_view option) { return option.substr(2) == key; });
+}
+
+void add_error(std::vector<plan_error>& errors, std::string_view key, std::string message)
+{
+    const bool known = std::any_of(
+        errors.begin(), errors.end(), [key](const plan_error& e) { return e.key == key; });
+    if (!known) {
+        errors.push_back({ std::string(key), std::move(message) });
+    }
+}
+
+// min and max take FIELD:V, which reads better in a link than --min's FIELD=V.
+std::string option_value(std::string_view key, std::string value)
+{
+    if (key == "min" || key == "max") {
+        if (const std::size_t colon = value.find(':'); colon != std::string::npos) {
+            value[colon] = '=';
+        }
+    }
+    return value;
+}
+
+void read_pair(planner::table_query& query, std::vector<plan_error>& errors, const plan_pair& p)
+{
+    if (!is_query_key(p.key)) {
+        std::string allowed;
+        for (const std::string_view option : planner::query_options) {
+            allowed += (allowed.empty() ? "" : ", ") + std::string(option.substr(2));
+        }
+        add_error(errors, p.key, "unknown key '" + p.key + "'; allowed: " + allowed);
+        return;
+    }
+    if (p.key == "top" && p.value == "all") {
+        query.top.reset();
+        return;
+    }
+    try {
+        planner::read_query_option(query, "--" + p.key, option_value(p.key, p.value));
+    } catch (const std::invalid_argument& e) {
+        add_error(errors, p.key, e.what());
+    }
+}
+
+// Which entry the window refuses: the Status is checked with a height it admits.
+std::string_view refused_entry(const planner::table_query& query)
+{
+    try {
+        return check_entries(*query.status_text, "0").admitted() ? "height" : "status";
+    } catch (const conversion_error&) {
+        return "status";
+    }
+}
+
+void check_plan(const planner::table_query& query, read_plan& plan)
+{
+    try {
+        planner::check_query(query);
+    } catch (const std::invalid_argument& e) {
+        add_error(plan.errors,
+            !query.status_text   ? "status"
+                : !query.heights ? "height"
+                                 : "max",
+            e.what());
+        return;
+    }
+    try {
+        plan.search = planner::admitted_search(query);
+    } catch (const planner::entry_error& e) {
+        add_error(plan.errors, refused_entry(query), e.what());
+    } catch (const conversion_error& e) {
+        add_error(plan.errors, refused_entry(query), e.what());
+    }
+}
+
+} // namespace
+
+read_plan read_plan_query(std::string_view text)
+{
+    read_plan plan;
+    if (text.size() > longest_plan) {
+        plan.errors.push_back({ "", "the plan is longer than any the page writes" });
+        return plan;
+    }
+    planner::table_query query;
+    query.top = page_top;
+    for (const std::string_view pair : pairs_of(text)) {
+        read_pair(query, plan.errors, split_pair(pair));
+    }
+    if (plan.errors.empty()) {
+        check_plan(query, plan);
+    }
+    return plan;
+}
+
+std::string plan_link(std::string_view text)
+{
+    if (!read_plan_query(text).errors.empty()) {
+        return {};
+    }
+    std::string link;
+    for (const std::string_view pair : pairs_of(text)) {
+        const plan_pair p = split_pair(pair);
+        link += link.empty() ? "" : "&";
+        link += std::string(link_prefix) + percent_encoded(p.key) + "=" + percent_encoded(p.value);
+    }
+    return link;
+}
+
+std::string plan_from_fragment(std::string_view fragment)
+{
+    if (fragment.size() > longest_plan) {
+        return {};
+    }
+    std::string plan;
+    for (const std::string_view pair : pairs_of(fragment)) {
+        if (pair.starts_with(link_prefix)) {
+            plan += plan.empty() ? "" : "&";
+            plan += pair.substr(link_prefix.size());
+        }
+    }
+    return !plan.empty() && read_plan_query(plan).errors.empty() ? plan : std::string();
+}
+
+std::string fighter_part(std::string_view fragment)
+{
+    // Empty pairs stay, for the fighter's reader to refuse as before.
+    std::string part;
+    bool first = true;
+    for (std::size_t start = 0; start <= fragment.size();) {
+        const std::size_t end = std::min(fragment.find('&', start), fragment.size());
+        const std::string_view pair = fragment.substr(start, end - start);
+        if (!pair.starts_with(link_prefix)) {
+            part += first ? "" : "&";
+            part += pair;
+            first = false;
+        }
+        start = end + 1;
+    }
+    return part;
+}
+
+} // namespace varnholt::web

@@ -1,0 +1,76 @@
+// The plan view's C API in the page's own WebAssembly: the same rows, words and bytes as the
+// native `varnholt-cli table` for the same query, and the plan's part of a shared address.
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { closeBrowser, launchBrowser, openPage } from './page.mjs';
+
+const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../..');
+const cli = process.env.VARNHOLT_CLI ?? path.join(root, 'build/release/src/cli/varnholt-cli');
+
+let browser;
+let page;
+before(async () => {
+  browser = await launchBrowser();
+  page = await openPage(browser);
+});
+after(async () => {
+  await page?.close();
+  await closeBrowser(browser);
+});
+
+const call = (name, ...args) => page.tab.evaluate((fn, texts) =>
+  ccall(fn, 'string', texts.map(() => 'string'), texts), name, args);
+
+const table = (args) => execFileSync(cli, ['table', ...args], { encoding: 'utf8' });
+
+const searches = [
+  {
+    plan: 'status=15&height=any&cut=any&build=any&min=cnd:12&max=weight:150&sort=scoring&top=20',
+    args: ['--status', '15', '--height', 'any', '--cut', 'any', '--build', 'any', '--min', 'cnd=12',
+      '--max', 'weight=150', '--sort', 'scoring', '--top', '20'],
+  },
+  {
+    plan: 'status=3&height=-2..1,25&template=dancer,sissy&kp=little..lot&sort=end_percent&top=all',
+    args: ['--status', '3', '--height', '-2..1,25', '--template', 'dancer,sissy', '--kp', 'little..lot',
+      '--sort', 'end_percent'],
+  },
+];
+
+for (const { plan, args } of searches) {
+  test(`the page's plan answers as varnholt-cli table ${args.join(' ')}`, async () => {
+    assert.equal(await call('varnholt_plan_csv', plan), table([...args, '--format', 'csv']));
+    const [line, heading, ...rows] = table(args).trimEnd().split('\n');
+    const answer = JSON.parse(await call('varnholt_plan', plan));
+    assert.deepEqual(answer.errors, []);
+    assert.equal(answer.line, line);
+    assert.deepEqual(answer.columns.map((c) => c.heading), heading.trim().split(/ +/));
+    assert.deepEqual(answer.rows.map((r) => r.cells), rows.map((r) => r.trim().split(/ +/)));
+  });
+}
+
+test('a refused plan names its key with varnholt-cli\'s words and lists nothing', async () => {
+  const answer = JSON.parse(await call('varnholt_plan', 'status=15&height=5&top=0'));
+  assert.equal(answer.errors.length, 1);
+  assert.equal(answer.errors[0].key, 'top');
+  const refusal = spawnSync(cli, ['table', '--status', '15', '--height', '5', '--top', '0'],
+    { encoding: 'utf8' });
+  assert.ok(refusal.stderr.includes(answer.errors[0].message), refusal.stderr);
+  assert.deepEqual(answer.rows, []);
+  assert.equal(await call('varnholt_plan_csv', 'status=15&height=5&top=0'), '');
+});
+
+test('the plan rides in the shared address beside the fighter', async () => {
+  const plan = 'status=15&height=any&min=cnd:12&sort=scoring';
+  const link = await call('varnholt_plan_link', plan);
+  assert.equal(link, 'plan.status=15&plan.height=any&plan.min=cnd:12&plan.sort=scoring');
+  const fighter = 'status=15&height=5&cut=normal&build=normal&template=slugger&bias=none&kp=none'
+    + '&chn=average&cnd=average';
+  assert.equal(await call('varnholt_plan_from_fragment', `${fighter}&${link}`), plan);
+  assert.equal(await call('varnholt_plan_from_fragment', `${fighter}&plan.status=15&plan.height=99`), '');
+
+  const shared = await openPage(browser, { fragment: `#${fighter}&${link}` });
+  assert.deepEqual(await shared.tab.evaluate(() => [txtaps.value, txtheight.value]), ['15', '5']);
+  await shared.close();
+});

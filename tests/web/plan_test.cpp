@@ -1,0 +1,247 @@
+// The plan view's answers: the rows, words and bytes of `varnholt-cli table` for the same query,
+// and the plan's part of the share link.
+
+#include "plan_json.h"
+#include "plan_query.h"
+#include "run_cli.h"
+#include "share_link.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <sstream>
+
+using namespace varnholt;
+using namespace varnholt::web;
+
+namespace {
+
+// One for all tests, as the page has one: each answer must hold whatever was asked before.
+plan_answers answers;
+
+} // namespace
+
+namespace {
+
+struct plan_case {
+    std::string plan;
+    std::vector<std::string_view> table_args; // after "table"
+};
+
+std::vector<std::string_view> table_command(const plan_case& c, std::string_view format)
+{
+    std::vector<std::string_view> args { "table" };
+    args.insert(args.end(), c.table_args.begin(), c.table_args.end());
+    args.insert(args.end(), { "--format", format });
+    return args;
+}
+
+std::string first_line_of(const std::string& text)
+{
+    return text.substr(0, text.find('\n'));
+}
+
+// A JSON string literal as the answer writes it: these texts need no escapes but the quotes.
+std::string as_json_text(std::string_view text)
+{
+    std::string literal = "\"";
+    literal += text;
+    literal += '"';
+    return literal;
+}
+
+} // namespace
+
+class SameAsTable : public testing::TestWithParam<plan_case> { };
+
+TEST_P(SameAsTable, GivesTheCsvBytesAndTheFirstLine)
+{
+    const cli_result csv = run_cli(table_command(GetParam(), "csv"));
+    ASSERT_EQ(csv.code, 0) << csv.err;
+    EXPECT_EQ(answers.plan_csv(GetParam().plan), csv.out);
+
+    const cli_result text = run_cli(table_command(GetParam(), "text"));
+    const std::string json = answers.plan_json(GetParam().plan);
+    EXPECT_NE(
+        json.find("\"line\":" + as_json_text(first_line_of(text.out)) + ","), std::string::npos)
+        << json.substr(0, 300);
+    EXPECT_EQ(json.find("\"errors\":[]"), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, SameAsTable,
+    testing::Values(
+        plan_case { "status=15&height=5&top=all", { "--status", "15", "--height", "5" } },
+        plan_case { "status=15&height=any&cut=any&build=any&min=cnd:12&max=weight:150"
+                    "&sort=scoring&top=20",
+            { "--status", "15", "--height", "any", "--cut", "any", "--build", "any", "--min",
+                "cnd=12", "--max", "weight=150", "--sort", "scoring", "--top", "20" } },
+        plan_case { "status=12&height=3..6&cut=normal,high&build=light..normal,very-heavy"
+                    "&template=slugger,flasher&bias=str&kp=none..little&chn=low,high"
+                    "&cnd=average..high&sort=WEIGHT&top=7",
+            { "--status", "12", "--height", "3..6", "--cut", "normal,high", "--build",
+                "light..normal,very-heavy", "--template", "slugger,flasher", "--bias", "str",
+                "--kp", "none..little", "--chn", "low,high", "--cnd", "average..high", "--sort",
+                "WEIGHT", "--top", "7" } },
+        // The page lists 20 by default; percent-encoding is read.
+        plan_case { "status=007&height=-2%2C25&min=end%5Fpercent%3A50",
+            { "--status", "007", "--height", "-2,25", "--min", "end_percent=50", "--top", "20" } },
+        plan_case { "height=5&status=15&min=scoring:100000",
+            { "--status", "15", "--height", "5", "--min", "scoring=100000" } }));
+
+std::vector<std::string> words_of(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+TEST(PlanJson, HoldsTheTextTablesColumnsAndCellsWithEachRowsFighter)
+{
+    const cli_result text = run_cli({ "table", "--status", "15", "--height", "5", "--template",
+        "slugger", "--bias", "str,none", "--kp", "none", "--chn", "average", "--cnd", "average",
+        "--sort", "scoring", "--top", "1" });
+    std::istringstream lines(text.out);
+    std::string line, heading_line, row_line;
+    std::getline(lines, line);
+    std::getline(lines, heading_line);
+    std::getline(lines, row_line);
+    const std::vector<std::string> headings = words_of(heading_line);
+    const std::vector<std::string> cells = words_of(row_line);
+    const std::vector<std::string> keys { "bias", "STR", "KP", "SPD", "AGL", "CHN", "CND", "end",
+        "stun", "end_percent", "scoring", "weight" };
+    ASSERT_EQ(headings.size(), keys.size()) << text.out;
+    std::string expected
+        = R"({"errors":[],"line":)" + as_json_text(line) + R"(,"note":"","columns":[)";
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        expected += i == 0 ? "{" : ",{";
+        expected += R"("key":)" + as_json_text(keys[i]) + R"(,"heading":)"
+            + as_json_text(headings[i]) + R"(,"sortable":)" + (i == 0 ? "false" : "true") + "}";
+    }
+    expected += R"(],"rows":[{"cells":[)";
+    for (const std::string& cell : cells) {
+        expected += &cell == &cells.front() ? "" : ",";
+        expected += as_json_text(cell);
+    }
+    expected += R"(],"fighter":"status=15&height=5&cut=low&build=normal&template=slugger&bias=)"
+        + cells.front() + R"(&kp=none&chn=average&cnd=average"}]})";
+    EXPECT_EQ(
+        answers.plan_json("status=15&height=5&template=slugger&bias=str,none&kp=none&chn=average"
+                          "&cnd=average&sort=scoring&top=1"),
+        expected);
+}
+
+TEST(PlanJson, SaysWhenNothingMatches)
+{
+    const std::string json = answers.plan_json("status=15&height=5&min=scoring:100000");
+    EXPECT_NE(json.find(R"("note":"No fighter matches this search.","columns":[],"rows":[])"),
+        std::string::npos)
+        << json;
+}
+
+struct refused_case {
+    std::string plan;
+    std::string key;
+    std::vector<std::string_view> table_args; // what varnholt-cli refuses in the same words
+};
+
+class RefusedPlan : public testing::TestWithParam<refused_case> { };
+
+TEST_P(RefusedPlan, NamesTheKeyWithTheToolsWordsAndSearchesNothing)
+{
+    const read_plan read = read_plan_query(GetParam().plan);
+    ASSERT_EQ(read.errors.size(), 1U);
+    EXPECT_EQ(read.errors.front().key, GetParam().key);
+    EXPECT_FALSE(read.search);
+    std::vector<std::string_view> args { "table" };
+    args.insert(args.end(), GetParam().table_args.begin(), GetParam().table_args.end());
+    const cli_result cli = run_cli(args);
+    EXPECT_NE(cli.code, 0);
+    EXPECT_NE(cli.err.find(read.errors.front().message), std::string::npos)
+        << cli.err << " / " << read.errors.front().message;
+
+    const std::string json = answers.plan_json(GetParam().plan);
+    EXPECT_TRUE(json.ends_with(R"(,"line":"","note":"","columns":[],"rows":[]})")) << json;
+    EXPECT_EQ(answers.plan_csv(GetParam().plan), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RefusedPlan,
+    testing::Values(refused_case { "status=15&height=5&cut=bogus", "cut",
+                        { "--status", "15", "--height", "5", "--cut", "bogus" } },
+        refused_case {
+            "status=15&height=6..3", "height", { "--status", "15", "--height", "6..3" } },
+        refused_case { "status=15&height=5&kp=,lot", "kp",
+            { "--status", "15", "--height", "5", "--kp", ",lot" } },
+        refused_case { "status=15&height=5&min=cnd:x", "min",
+            { "--status", "15", "--height", "5", "--min", "cnd=x" } },
+        refused_case { "status=15&height=5&max=reach:3", "max",
+            { "--status", "15", "--height", "5", "--max", "reach=3" } },
+        refused_case { "status=15&height=5&min=cnd:20&max=cnd:12", "max",
+            { "--status", "15", "--height", "5", "--min", "cnd=20", "--max", "cnd=12" } },
+        refused_case { "status=15&height=5&sort=speed", "sort",
+            { "--status", "15", "--height", "5", "--sort", "speed" } },
+        refused_case { "status=15&height=5&top=0", "top",
+            { "--status", "15", "--height", "5", "--top", "0" } },
+        refused_case { "height=5", "status", { "--height", "5" } },
+        refused_case { "status=15", "height", { "--status", "15" } },
+        refused_case { "status=-1&height=5", "status", { "--status", "-1", "--height", "5" } },
+        refused_case { "status=1x&height=5", "status", { "--status", "1x", "--height", "5" } },
+        refused_case {
+            "status=15&height=0..40", "height", { "--status", "15", "--height", "0..40" } },
+        refused_case { "status=15&height=5x", "height", { "--status", "15", "--height", "5x" } }));
+
+TEST(RefusedPlan, GivesEachKeysFirstFaultAndNamesUnknownKeys)
+{
+    const read_plan read = read_plan_query("status=15&height=5&cut=x&cut=y&top=-3&reach=2&sort=");
+    ASSERT_EQ(read.errors.size(), 4U);
+    EXPECT_EQ(read.errors[0].key, "cut");
+    EXPECT_NE(read.errors[0].message.find("'x'"), std::string::npos);
+    EXPECT_EQ(read.errors[1].key, "top");
+    EXPECT_EQ(read.errors[2].key, "reach");
+    EXPECT_EQ(read.errors[2].message.substr(0, 20), "unknown key 'reach';");
+    EXPECT_EQ(read.errors[3].key, "sort");
+}
+
+TEST(PlanChart, CountsEveryMatchAndNamesAPointsFighterWhenAsked)
+{
+    plan_answers charts;
+    const std::string json
+        = charts.chart_json("status=12&height=5&min=cnd:8&top=3", "WEIGHT", "scoring");
+    ASSERT_TRUE(json.starts_with(R"({"errors":[],"matched":)")) << json.substr(0, 200);
+    const std::size_t matched = std::stoul(json.substr(json.find(':', 12) + 1));
+    const cli_result csv = run_cli(
+        { "table", "--status", "12", "--height", "5", "--min", "cnd=8", "--format", "csv" });
+    EXPECT_EQ(
+        matched + 1, static_cast<std::size_t>(std::count(csv.out.begin(), csv.out.end(), '\n')));
+
+    // "points":[[x,y,count],...]: the counts add up to the matches.
+    const std::size_t points_at = json.find(R"("points":[)");
+    const std::size_t front_at = json.find(R"("front":[)");
+    ASSERT_LT(points_at, front_at);
+    std::istringstream points(json.substr(points_at + 10, front_at - points_at - 10));
+    std::size_t counted = 0;
+    std::size_t point_count = 0;
+    for (std::string point; std::getline(points, point, ']');) {
+        if (const std::size_t last_comma = point.rfind(','); point.find('[') != std::string::npos) {
+            counted += std::stoul(point.substr(last_comma + 1));
+            ++point_count;
+        }
+    }
+    EXPECT_EQ(counted, matched);
+    EXPECT_TRUE(charts.fighter_at(0).starts_with("status=12&height=5&cut=low&build=normal&"));
+    EXPECT_EQ(charts.fighter_at(point_count), "");
+    EXPECT_NE(json.find(R"("front":[[)"), std::string::npos);
+}
+
+TEST(PlanChart, RefusesAnAxisWithTheWordsOfSort)
+{
+    plan_answers charts;
+    charts.chart_json("status=12&height=5", "weight", "scoring");
+    const std::string json = charts.chart_json("status=12&height=5", "reach", "scoring");
+    EXPECT_TRUE(json.starts_with(
+        R"({"errors":[{"key":"x","message":"unknown value 'reach' for --sort; allowed: )"))
+        << json;
+    EXPECT_TRUE(json.ends_with(R"("points":[],"front":[]})"));
+    EXPECT_EQ(charts.fighter_at(0), "");
+}
