@@ -134,8 +134,12 @@ function varnholtPlan() {
       } else {
         cell.textContent = column.heading;
       }
+      // The search says which way it sorted when it can; else the chosen order, or "other".
+      var sortField = document.getElementById("plan-sort").value;
       if (result.sorted && result.sorted.key === column.key) {
         cell.setAttribute("aria-sort", result.sorted.order);
+      } else if (!result.sorted && sortField === column.key) {
+        cell.setAttribute("aria-sort", document.getElementById("plan-order").value || "other");
       }
       headings.appendChild(cell);
     });

@@ -175,7 +175,8 @@ test('choosing a row, or a point of the chart, shows that fighter in the window'
   assert.deepEqual(figures, expectedScreen(cliFighter(fighterOf(fighters[2]))));
   assert.equal(await page.tab.$eval('#plan-results tr.chosen', (r) => r.dataset.fighter), fighters[2]);
   // The front's last point, chosen from the keyboard: the arrows walk the line, Enter shows.
-  await page.tab.focus('#plan-chart');
+  await page.tab.focus('#plan-y');
+  await page.tab.keyboard.press('Tab');
   const front = await page.tab.$$eval('#plan-chart .on-front', (p) => p.map((c) => c.dataset.fighter));
   for (let i = 0; i < front.length; ++i) {
     await page.tab.keyboard.press('ArrowRight');
@@ -330,11 +331,11 @@ test('on a phone the plan stands below the window and nothing scrolls sideways',
   assert.equal(layout.scroll, 360);
   assert.deepEqual([layout.window.width, layout.window.height], [360, 509]);
   assert.ok(layout.plan.top >= layout.window.bottom && layout.plan.right <= 360, JSON.stringify(layout));
-  // F6 goes from the window to the plan and back.
-  await page.tab.keyboard.press('F6');
-  assert.equal((await page.focused()).id, 'plan-status');
+  // F6 goes from the plan to the window and back.
   await page.tab.keyboard.press('F6');
   assert.deepEqual(await page.focused(), { id: 'txtaps', wholeTextSelected: true });
+  await page.tab.keyboard.press('F6');
+  assert.deepEqual(await page.focused(), { id: 'plan-status', wholeTextSelected: true });
   assert.deepEqual((await page.shown()).outputs, outputs.map(() => ''));
   await page.close();
 });
