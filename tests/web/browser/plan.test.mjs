@@ -33,14 +33,9 @@ async function retypePlan(page, selector, text) {
   }
 }
 
-// Fills the plan as a person would: the entries typed over, the sets' boxes ticked, the bounds
-// typed once the Bounds are open, the lists picked.
+// Fills the plan as a person would: the sets' boxes ticked, the bounds typed once the Bounds are
+// open, the entries typed over, the lists picked.
 async function enterPlan(page, plan) {
-  for (const key of ['status', 'height', 'top']) {
-    if (plan[key] !== undefined) {
-      await retypePlan(page, `#plan-${key}`, plan[key]);
-    }
-  }
   for (const [key, items] of Object.entries(plan.sets ?? {})) {
     for (const item of items) {
       await page.tab.click(`fieldset[data-key="${key}"] input[value="${item}"]`);
@@ -54,6 +49,11 @@ async function enterPlan(page, plan) {
       for (const [field, value] of Object.entries(plan[end] ?? {})) {
         await retypePlan(page, `input[data-key="${end}"][data-field="${field}"]`, value);
       }
+    }
+  }
+  for (const key of ['status', 'height', 'top']) {
+    if (plan[key] !== undefined) {
+      await retypePlan(page, `#plan-${key}`, plan[key]);
     }
   }
   if (plan.sort !== undefined) {
