@@ -102,11 +102,13 @@ std::string bound_input(std::string_view end, std::string_view figure, std::stri
 // --min and --max for every figure, one row each.
 std::string bounds_table()
 {
-    std::string html = "<details class=\"plan-bounds\"><summary>" + escaped(bounds_caption)
-        + "</summary><table><thead><tr><th scope=\"col\">" + escaped(figure_caption)
-        + "</th><th scope=\"col\" id=\"plan-least\">" + escaped(least_caption)
-        + "</th><th scope=\"col\" id=\"plan-most\">" + escaped(most_caption)
-        + "</th></tr></thead><tbody>";
+    std::string html
+        = "<details class=\"plan-bounds\" aria-labelledby=\"plan-bounds-title\"><summary "
+          "id=\"plan-bounds-title\">"
+        + escaped(bounds_caption) + "</summary><table><thead><tr><th scope=\"col\">"
+        + escaped(figure_caption) + "</th><th scope=\"col\" id=\"plan-least\">"
+        + escaped(least_caption) + "</th><th scope=\"col\" id=\"plan-most\">"
+        + escaped(most_caption) + "</th></tr></thead><tbody>";
     for (const auto& figure : planner::figure_names) {
         html += "<tr><th scope=\"row\""
             + attribute("id", "plan-figure-" + std::string(figure.spelling)) + '>'
