@@ -249,13 +249,14 @@ std::string plan_style()
     css += ".plan-table tbody tr{cursor:pointer}";
     css += ".plan-table tr.chosen{background:#ffe88a}";
     css += ".plan-table .difference{display:block;color:#555}";
-    css += ".plan-chart{display:block;width:100%;max-width:640px;height:auto;background:#fff;"
+    css += ".plan-chart{display:block;width:100%;max-width:520px;height:auto;background:#fff;"
            "touch-action:manipulation}";
     css += ".plan-chart .points{fill:none;stroke:#2a7;stroke-width:4;stroke-linecap:round}"
            ".plan-chart .front{fill:none;stroke:#c30;stroke-width:1.5}";
     css += ".plan-chart .on-front{fill:#c30}.plan-chart .chosen{fill:none;stroke:#00f;"
            "stroke-width:2}";
-    css += ".plan-chart .axis{stroke:#000}.plan-chart text{font:10px sans-serif;fill:#000}";
+    css += ".plan-chart .axis{fill:none;stroke:#000}.plan-chart text{font:10px "
+           "sans-serif;fill:#000}";
     css += ".plan :focus-visible{outline:2px solid #ff0;outline-offset:1px}";
     return css;
 }
