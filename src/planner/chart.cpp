@@ -33,7 +33,8 @@ public:
         points_.reserve(1 << 15);
     }
 
-    void offer(const fighter_row& block_row, body_build build, std::int32_t weight) override
+    void offer(
+        const fighter_row& block_row, body_build build, std::int32_t weight) noexcept override
     {
         ++matched_;
         const point_key key { value_of(block_row, weight, x_), value_of(block_row, weight, y_) };
@@ -84,10 +85,11 @@ private:
 
 } // namespace
 
-search_chart chart_search(const table_search& search, sort_field x, sort_field y)
+search_chart chart_search(
+    const table_search& search, sort_field x, sort_field y, const status_sheets* sheets)
 {
     point_collector collector(x, y);
-    sweep_matches(search, collector);
+    sweep_matches(search, collector, sheets);
     return std::move(collector).chart();
 }
 

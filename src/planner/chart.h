@@ -29,6 +29,7 @@ struct search_chart {
 };
 
 // Sort and top of the search are left out: the chart shows every match.
-search_chart chart_search(const table_search& search, sort_field x, sort_field y);
+search_chart chart_search(
+    const table_search& search, sort_field x, sort_field y, const status_sheets* sheets = nullptr);
 
 } // namespace varnholt::planner

@@ -93,7 +93,8 @@ public:
         }
     }
 
-    void offer(const fighter_row& block_row, body_build build, std::int32_t weight) override
+    void offer(
+        const fighter_row& block_row, body_build build, std::int32_t weight) noexcept override
     {
         ++matched_;
         if (sort_ && top_) {
@@ -227,28 +228,32 @@ struct swept_range {
         range.choices = choices;
     }
 
-    void sweep(match_sink& sink) const
+    void sweep(match_sink& sink, const status_sheets* sheets) const
     {
         search_visitor visitor(choices, bounds, sink);
-        sweep_domain(range, visitor);
+        if (sheets != nullptr && sheets->status() == range.first_status) {
+            sheets->sweep(range, visitor);
+        } else {
+            sweep_domain(range, visitor);
+        }
     }
 };
 
 } // namespace
 
-std::size_t sweep_matches(const table_search& search, match_sink& sink)
+std::size_t sweep_matches(const table_search& search, match_sink& sink, const status_sheets* sheets)
 {
     const swept_range swept(search);
-    swept.sweep(sink);
+    swept.sweep(sink, sheets);
     return swept.range.fighters();
 }
 
-search_result search_table(const table_search& search)
+search_result search_table(const table_search& search, const status_sheets* sheets)
 {
     const swept_range swept(search);
     const std::size_t searched = swept.range.fighters();
     row_collector collector(search.sort, search.top, searched);
-    swept.sweep(collector);
+    swept.sweep(collector, sheets);
     search_result result;
     result.searched = searched;
     result.matched = collector.matched();

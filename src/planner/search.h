@@ -7,6 +7,7 @@
 #include "fighter_row.h"
 #include "figures.h"
 #include "selections.h"
+#include "status_sheets.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,20 +32,24 @@ struct search_result {
 };
 
 // Listing order is height, cut and build, then the choices in the order of the window's buttons
-// (template, bias, KP, CHN, CND). A sort keeps listing order among equal figures.
-search_result search_table(const table_search& search);
+// (template, bias, KP, CHN, CND). A sort keeps listing order among equal figures. Sheets of the
+// search's Status, when given, are read instead of computed.
+search_result search_table(const table_search& search, const status_sheets* sheets = nullptr);
 
 // Told of each fighter the search matches, in listing order: the row its block shares, and the
-// fighter's own build and weight.
+// fighter's own build and weight. noexcept, so that the page's WebAssembly calls it directly, not
+// through its exception trampoline: it is called for every match.
 class match_sink {
 public:
     virtual ~match_sink() = default;
-    virtual void offer(const fighter_row& block_row, body_build build, std::int32_t weight) = 0;
+    virtual void offer(
+        const fighter_row& block_row, body_build build, std::int32_t weight) noexcept = 0;
 };
 
 // The same sweep, every match told to the sink (sort and top are the sink's to apply). Gives the
 // number of fighters the search covers.
-std::size_t sweep_matches(const table_search& search, match_sink& sink);
+std::size_t sweep_matches(
+    const table_search& search, match_sink& sink, const status_sheets* sheets = nullptr);
 
 // The block's row with a fighter's own build and weight.
 fighter_row with_build(const fighter_row& block_row, body_build build, std::int32_t weight);

@@ -9,7 +9,7 @@
 
 namespace {
 
-varnholt::web::plan_charts charts;
+varnholt::web::plan_answers answers;
 
 const char* kept(std::string& slot, std::string text)
 {
@@ -24,20 +24,20 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* varnholt_plan(const char* plan)
 {
     static std::string answer;
-    return kept(answer, varnholt::web::plan_json(plan));
+    return kept(answer, answers.plan_json(plan));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_csv(const char* plan)
 {
     static std::string answer;
-    return kept(answer, varnholt::web::plan_csv(plan));
+    return kept(answer, answers.plan_csv(plan));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_chart(
     const char* plan, const char* x_field, const char* y_field)
 {
     static std::string answer;
-    return kept(answer, charts.chart_json(plan, x_field, y_field));
+    return kept(answer, answers.chart_json(plan, x_field, y_field));
 }
 
 // The share fragment of the first fighter at a point of the last chart, by its place in
@@ -46,7 +46,7 @@ EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_chart_fighter(int index)
 {
     static std::string answer;
     return kept(
-        answer, index < 0 ? std::string() : charts.fighter_at(static_cast<std::size_t>(index)));
+        answer, index < 0 ? std::string() : answers.fighter_at(static_cast<std::size_t>(index)));
 }
 
 // The plan's pairs for the share link, each key prefixed "plan."; empty when it has errors.

@@ -127,7 +127,16 @@ std::optional<planner::sort_field> axis_field(
 
 } // namespace
 
-std::string plan_json(std::string_view plan)
+const planner::status_sheets& plan_answers::sheets_of(std::int32_t status)
+{
+    if (!sheets_ || sheets_->status() != status) {
+        sheets_.reset();
+        sheets_.emplace(status);
+    }
+    return *sheets_;
+}
+
+std::string plan_answers::plan_json(std::string_view plan)
 {
     const read_plan read = read_plan_query(plan);
     std::string out = "{";
@@ -135,7 +144,8 @@ std::string plan_json(std::string_view plan)
     if (!read.search) {
         return out + ",\"line\":\"\",\"note\":\"\",\"columns\":[],\"rows\":[]}";
     }
-    const planner::search_result result = planner::search_table(*read.search);
+    const planner::search_result result
+        = planner::search_table(*read.search, &sheets_of(read.search->status));
     out += ",\"line\":" + json_string(first_line(*read.search, result));
     out += ",\"note\":" + json_string(result.rows.empty() ? planner::no_match_note : "");
     const planner::text_table table = planner::table_cells(*read.search, result.rows);
@@ -144,14 +154,17 @@ std::string plan_json(std::string_view plan)
     return out + "}";
 }
 
-std::string plan_csv(std::string_view plan)
+std::string plan_answers::plan_csv(std::string_view plan)
 {
     const read_plan read = read_plan_query(plan);
-    return read.search ? planner::rows_csv(planner::search_table(*read.search).rows)
-                       : std::string();
+    if (!read.search) {
+        return {};
+    }
+    return planner::rows_csv(
+        planner::search_table(*read.search, &sheets_of(read.search->status)).rows);
 }
 
-std::string plan_charts::chart_json(
+std::string plan_answers::chart_json(
     std::string_view plan, std::string_view x_field, std::string_view y_field)
 {
     last_ = {};
@@ -164,12 +177,12 @@ std::string plan_charts::chart_json(
         return out + R"(,"matched":0,"x":{"least":0,"most":0},"y":{"least":0,"most":0},)"
             + R"("points":[],"front":[]})";
     }
-    last_ = planner::chart_search(*read.search, *x, *y);
+    last_ = planner::chart_search(*read.search, *x, *y, &sheets_of(read.search->status));
     append_chart(out, last_);
     return out + "}";
 }
 
-std::string plan_charts::fighter_at(std::size_t index) const
+std::string plan_answers::fighter_at(std::size_t index) const
 {
     return index < last_.points.size() ? fighter_fragment(last_.points[index].first)
                                        : std::string();

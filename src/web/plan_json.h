@@ -3,25 +3,29 @@
 // What the page's plan view asks of a plan (see plan_query.h), as JSON and CSV texts.
 
 #include "chart.h"
+#include "status_sheets.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace varnholt::web {
 
-// {"errors":[{"key":..,"message":..}],"line":"<table's first line>","note":"<said when nothing
-// matches>","columns":[{"key":..,"heading":..,"sortable":true}],"rows":[{"cells":[..],
-// "fighter":"<the fighter's share fragment>"}]}
-std::string plan_json(std::string_view plan);
-
-// The bytes `varnholt-cli table --format csv` writes for the plan; empty when it has errors.
-std::string plan_csv(std::string_view plan);
-
-// The chart of a plan, and the fighters of its points. A point names its first fighter only when
-// asked: fragments for thousands of points would cost more than the search.
-class plan_charts {
+// The page's answers to its plans. It keeps the sheets of the last Status searched, so that a
+// change of the query but its Status computes nothing, and the last chart, whose points name
+// their fighters only when asked: fragments for thousands of points cost more than the search.
+class plan_answers {
 public:
+    // {"errors":[{"key":..,"message":..}],"line":"<table's first line>","note":"<said when
+    // nothing matches>","columns":[{"key":..,"heading":..,"sortable":true}],"rows":[{"cells":[..],
+    // "fighter":"<the fighter's share fragment>"}]}
+    std::string plan_json(std::string_view plan);
+
+    // The bytes `varnholt-cli table --format csv` writes for the plan; empty when it has errors.
+    std::string plan_csv(std::string_view plan);
+
     // {"errors":[..],"matched":N,"x":{"least":a,"most":b},"y":{..},"points":[[x,y,count],..],
     // "front":[[x,y,"<fragment>"],..]} for the figures named as --sort names them.
     std::string chart_json(
@@ -32,6 +36,9 @@ public:
     std::string fighter_at(std::size_t index) const;
 
 private:
+    const planner::status_sheets& sheets_of(std::int32_t status);
+
+    std::optional<planner::status_sheets> sheets_;
     planner::search_chart last_;
 };
 

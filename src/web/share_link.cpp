@@ -13,8 +13,6 @@ namespace {
 
 // Longer than any fragment the page writes; anything longer is not worth reading.
 constexpr std::size_t longest_fragment = 160;
-// The same, with a plan besides.
-constexpr std::size_t longest_link = 4000;
 
 constexpr std::array<std::string_view, 9> keys { "status", "height", "cut", "build", "template",
     "bias", "kp", "chn", "cnd" };
@@ -103,10 +101,8 @@ std::string to_fragment(const shared_inputs& in)
 
 std::optional<shared_inputs> from_fragment(std::string_view link)
 {
-    if (link.size() > longest_link) {
-        return std::nullopt;
-    }
-    // A plan's pairs may come before, between or after the fighter's.
+    // A plan's pairs may come before, between or after the fighter's; a plan too long to read
+    // leaves the fighter as it is.
     const std::string fighter = fighter_part(link);
     const std::string_view fragment = fighter;
     if (fragment.size() > longest_fragment) {

@@ -15,6 +15,13 @@ using namespace varnholt::web;
 
 namespace {
 
+// One for all tests, as the page has one: each answer must hold whatever was asked before.
+plan_answers answers;
+
+} // namespace
+
+namespace {
+
 struct plan_case {
     std::string plan;
     std::vector<std::string_view> table_args; // after "table"
@@ -50,10 +57,10 @@ TEST_P(SameAsTable, GivesTheCsvBytesAndTheFirstLine)
 {
     const cli_result csv = run_cli(table_command(GetParam(), "csv"));
     ASSERT_EQ(csv.code, 0) << csv.err;
-    EXPECT_EQ(plan_csv(GetParam().plan), csv.out);
+    EXPECT_EQ(answers.plan_csv(GetParam().plan), csv.out);
 
     const cli_result text = run_cli(table_command(GetParam(), "text"));
-    const std::string json = plan_json(GetParam().plan);
+    const std::string json = answers.plan_json(GetParam().plan);
     EXPECT_NE(
         json.find("\"line\":" + as_json_text(first_line_of(text.out)) + ","), std::string::npos)
         << json.substr(0, 300);
@@ -119,14 +126,15 @@ TEST(PlanJson, HoldsTheTextTablesColumnsAndCellsWithEachRowsFighter)
     }
     expected += R"(],"fighter":"status=15&height=5&cut=low&build=normal&template=slugger&bias=)"
         + cells.front() + R"(&kp=none&chn=average&cnd=average"}]})";
-    EXPECT_EQ(plan_json("status=15&height=5&template=slugger&bias=str,none&kp=none&chn=average"
-                        "&cnd=average&sort=scoring&top=1"),
+    EXPECT_EQ(
+        answers.plan_json("status=15&height=5&template=slugger&bias=str,none&kp=none&chn=average"
+                          "&cnd=average&sort=scoring&top=1"),
         expected);
 }
 
 TEST(PlanJson, SaysWhenNothingMatches)
 {
-    const std::string json = plan_json("status=15&height=5&min=scoring:100000");
+    const std::string json = answers.plan_json("status=15&height=5&min=scoring:100000");
     EXPECT_NE(json.find(R"("note":"No fighter matches this search.","columns":[],"rows":[])"),
         std::string::npos)
         << json;
@@ -153,9 +161,9 @@ TEST_P(RefusedPlan, NamesTheKeyWithTheToolsWordsAndSearchesNothing)
     EXPECT_NE(cli.err.find(read.errors.front().message), std::string::npos)
         << cli.err << " / " << read.errors.front().message;
 
-    const std::string json = plan_json(GetParam().plan);
+    const std::string json = answers.plan_json(GetParam().plan);
     EXPECT_TRUE(json.ends_with(R"(,"line":"","note":"","columns":[],"rows":[]})")) << json;
-    EXPECT_EQ(plan_csv(GetParam().plan), "");
+    EXPECT_EQ(answers.plan_csv(GetParam().plan), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RefusedPlan,
@@ -197,7 +205,7 @@ TEST(RefusedPlan, GivesEachKeysFirstFaultAndNamesUnknownKeys)
 
 TEST(PlanChart, CountsEveryMatchAndNamesAPointsFighterWhenAsked)
 {
-    plan_charts charts;
+    plan_answers charts;
     const std::string json
         = charts.chart_json("status=12&height=5&min=cnd:8&top=3", "WEIGHT", "scoring");
     ASSERT_TRUE(json.starts_with(R"({"errors":[],"matched":)")) << json.substr(0, 200);
@@ -228,7 +236,7 @@ TEST(PlanChart, CountsEveryMatchAndNamesAPointsFighterWhenAsked)
 
 TEST(PlanChart, RefusesAnAxisWithTheWordsOfSort)
 {
-    plan_charts charts;
+    plan_answers charts;
     charts.chart_json("status=12&height=5", "weight", "scoring");
     const std::string json = charts.chart_json("status=12&height=5", "reach", "scoring");
     EXPECT_TRUE(json.starts_with(

@@ -1,6 +1,7 @@
 // A fighter in the page's address: written after each complete recalculation, read at start-up,
 // and anything else ignored.
 
+#include "plan_query.h"
 #include "share_link.h"
 
 #include <gtest/gtest.h>
@@ -97,4 +98,52 @@ INSTANTIATE_TEST_SUITE_P(Hostile, IgnoredFragment, testing::Values(
     with("status", std::string(100000, '1')),
     slugger_15_5 + std::string(200, ' '),
     std::string("status=15\0&height=5", 19)));
+// clang-format on
+
+namespace {
+
+const std::string plan_link_pairs
+    = "plan.status=15&plan.height=any&plan.min=cnd:12&plan.sort=scoring";
+
+} // namespace
+
+TEST(ShareLink, ReadsTheFighterAndThePlanApartInAnyOrder)
+{
+    const shared_inputs slugger { "15", "5", cut_level::normal, body_build::normal, {} };
+    for (const std::string& fragment :
+        { slugger_15_5 + "&" + plan_link_pairs, plan_link_pairs + "&" + slugger_15_5,
+            "plan.top=5&" + slugger_15_5.substr(0, 18) + "&plan.status=15&plan.height=5"
+                + slugger_15_5.substr(18) }) {
+        EXPECT_EQ(from_fragment(fragment), slugger) << fragment;
+        EXPECT_FALSE(plan_from_fragment(fragment).empty()) << fragment;
+    }
+    EXPECT_EQ(plan_from_fragment(slugger_15_5 + "&" + plan_link_pairs),
+        "status=15&height=any&min=cnd:12&sort=scoring");
+    EXPECT_EQ(plan_from_fragment(slugger_15_5), "");
+    EXPECT_FALSE(from_fragment(plan_link_pairs));
+}
+
+class RefusedPlanPart : public testing::TestWithParam<std::string> { };
+
+TEST_P(RefusedPlanPart, IsDroppedWholeAndTheFighterOpensAsUsual)
+{
+    const std::string fragment = slugger_15_5 + "&" + GetParam();
+    EXPECT_EQ(plan_from_fragment(fragment), "") << fragment;
+    EXPECT_EQ(from_fragment(fragment), from_fragment(slugger_15_5));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Plans, RefusedPlanPart, testing::Values(
+    "plan.status=15",                                   // no height
+    "plan.status=15&plan.height=26",                    // too tall
+    "plan.status=-1&plan.height=5",
+    "plan.status=15&plan.height=5&plan.top=0",
+    "plan.status=15&plan.height=5&plan.top=99999999999",
+    "plan.status=15&plan.height=5&plan.min=cnd:20&plan.max=cnd:12",
+    "plan.status=15&plan.height=5&plan.order=descending",
+    "plan.status=15&plan.height=5&plan.cut=%3Cscript%3E",
+    "plan.status=15&plan.height=5&plan.cut=%",
+    "plan.status=15&plan.height=" + std::string(5000, '1'),
+    "plan.status=15&plan.height=5&plan.=",
+    "plan.=&plan."));
 // clang-format on
