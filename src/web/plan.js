@@ -134,12 +134,12 @@ function varnholtPlan() {
       } else {
         cell.textContent = column.heading;
       }
-      // The search says which way it sorted when it can; else the chosen order, or "other".
+      // The search says which way it sorted when it can; else the field's own order, "other".
       var sortField = document.getElementById("plan-sort").value;
       if (result.sorted && result.sorted.key === column.key) {
         cell.setAttribute("aria-sort", result.sorted.order);
       } else if (!result.sorted && sortField === column.key) {
-        cell.setAttribute("aria-sort", document.getElementById("plan-order").value || "other");
+        cell.setAttribute("aria-sort", "other");
       }
       headings.appendChild(cell);
     });
@@ -338,7 +338,7 @@ function varnholtPlan() {
     });
   });
 
-  // A heading sorts by its figure; choosing it again turns the order round.
+  // A heading sorts by its figure, in that figure's own order (ratings highest first).
   results.addEventListener("click", function (event) {
     var target = event.target.closest("button, tr");
     if (!target || !results.contains(target)) {
@@ -346,15 +346,7 @@ function varnholtPlan() {
     }
     var sort = target.getAttribute("data-sort");
     if (sort) {
-      var field = document.getElementById("plan-sort");
-      var order = document.getElementById("plan-order");
-      if (field.value === sort) {
-        var now = target.parentNode.getAttribute("aria-sort");
-        order.value = now === "ascending" ? "descending" : "ascending";
-      } else {
-        field.value = sort;
-        order.value = "";
-      }
+      document.getElementById("plan-sort").value = sort;
       planInAddress = true;
       run();
       var again = results.querySelector('[data-sort="' + sort + '"]');

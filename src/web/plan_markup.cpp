@@ -21,10 +21,6 @@ constexpr std::string_view most_caption = "at most";
 constexpr std::string_view figure_caption = "Figure";
 constexpr std::string_view sort_caption = "Sort by";
 constexpr std::string_view listing_order = "listing order";
-constexpr std::string_view order_caption = "Order";
-constexpr std::string_view own_order = "the field's own";
-constexpr std::string_view ascending_caption = "lowest first";
-constexpr std::string_view descending_caption = "highest first";
 constexpr std::string_view rows_caption = "Rows";
 constexpr std::string_view results_caption = "Fighters found";
 constexpr std::string_view csv_caption = "Download CSV";
@@ -118,23 +114,19 @@ std::string bounds_table()
     return html + "</tbody></table>" + error_slot("min") + error_slot("max") + "</details>";
 }
 
-std::string sort_fields()
+std::string sort_field()
 {
     return "<div class=\"plan-field\"><label for=\"plan-sort\">" + escaped(sort_caption)
         + "</label><select id=\"plan-sort\" data-key=\"sort\"><option value=\"\">"
         + escaped(listing_order) + "</option>" + figure_options({}) + "</select>"
-        + error_slot("sort") + "</div><div class=\"plan-field\"><label for=\"plan-order\">"
-        + escaped(order_caption) + "</label><select id=\"plan-order\" data-key=\"order\">"
-        + "<option value=\"\">" + escaped(own_order) + "</option><option value=\"ascending\">"
-        + escaped(ascending_caption) + "</option><option value=\"descending\">"
-        + escaped(descending_caption) + "</option></select>" + error_slot("order") + "</div>";
+        + error_slot("sort") + "</div>";
 }
 
 std::string query_form()
 {
     std::string html = "<form id=\"planform\" class=\"plan-form\" novalidate>";
     html += "<div class=\"plan-fields\">" + text_field("status", layout_of("Label7").caption, "0")
-        + text_field("height", layout_of("Label6").caption, "any") + sort_fields()
+        + text_field("height", layout_of("Label6").caption, "any") + sort_field()
         + text_field("top", rows_caption, default_rows) + "</div>";
     html += "<div class=\"plan-sets\">" + choice_set<cut_level>("cut", layout_of("Label5").caption)
         + choice_set<body_build>("build", layout_of("Label8").caption)
