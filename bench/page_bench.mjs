@@ -84,6 +84,45 @@ async function bareKeyTimes(launched) {
   return times;
 }
 
+// The Plan view over a whole Status (402,192 fighters, two bounds, sorted, the top 20): from the
+// last key of a bound to the rows and the chart drawn, and on to the next frame. Measured inside
+// the page, between the bound's input event and the plan's drawing of that query.
+async function planTimes(launched, count) {
+  const page = await openPage(launched, { viewport: { width: 1100, height: 900 } });
+  const tab = page.tab;
+  await tab.waitForFunction(() => !document.getElementById('plan').hasAttribute('data-pending'));
+  await tab.click('#plan-status', { count: 3 });
+  await tab.keyboard.type('15');
+  await tab.select('#plan-sort', 'scoring');
+  await tab.click('.plan-bounds summary');
+  await tab.click('input[data-key="min"][data-field="CND"]');
+  await tab.keyboard.type('12');
+  await tab.evaluate(() => {
+    window.planTimes = [];
+    const plan = document.getElementById('plan');
+    document.getElementById('planform').addEventListener('input', () => {
+      window.planStart = performance.now();
+    }, true);
+    new MutationObserver(() => {
+      if (!plan.hasAttribute('data-pending') && window.planStart) {
+        const drawn = performance.now() - window.planStart;
+        window.planStart = 0;
+        requestAnimationFrame(() => window.planTimes.push([drawn, performance.now()]));
+      }
+    }).observe(plan, { attributes: true, attributeFilter: ['data-query', 'data-pending'] });
+  });
+  await tab.click('input[data-key="max"][data-field="weight"]');
+  // Each bound in turn, 150 and 149, so every key asks a new whole-Status query.
+  for (let i = 0; i < count; ++i) {
+    await tab.click('input[data-key="max"][data-field="weight"]', { count: 3 });
+    await tab.keyboard.type(i % 2 === 0 ? '150' : '149', { delay: 0 });
+    await tab.waitForFunction((n) => window.planTimes.length === n, { timeout: 60_000 }, i + 1);
+  }
+  const times = await tab.evaluate(() => window.planTimes.map((t) => t[0]));
+  await page.close();
+  return times;
+}
+
 // Key to paint, measured from outside the page's handlers: from the moment the browser took the key
 // in (the keydown event's timeStamp, which the browser sets when the key arrives from the protocol's
 // Input.dispatchKeyEvent, before the page's script runs) to the end of the next frame with every
@@ -187,6 +226,8 @@ try {
   }
   console.log(`key in Status to the frame painted, slugger, against a bare text box:`);
   await keyToPaintRatios(launched, paintRounds);
+  const plan = await planTimes(launched, Number(args.plans ?? 20));
+  console.log(`plan over a whole Status, bound typed to rows and chart drawn: ${summary(plan)}`);
 } finally {
   await closeBrowser(launched);
 }

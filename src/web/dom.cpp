@@ -96,21 +96,11 @@ EM_JS(void, js_announce, (const char* text), {
     }
 });
 
-// Writing the address costs the browser a millisecond or more, so it waits for the keys to pause:
-// at most one write per 100 ms, always of the latest fighter. A page shown where history cannot
-// be written (a sandboxed frame) simply keeps its address.
+// The address holds the fighter's part, written here, and the plan's, which the plan's binding
+// sets; Module.varnholtWriteAddress (page.js) joins them once the keys pause.
 EM_JS(void, js_replace_fragment, (const char* fragment), {
-    Module.varnholtFragment = "#" + UTF8ToString(fragment);
-    if (Module.varnholtFragmentTimer) {
-        return;
-    }
-    Module.varnholtFragmentTimer = setTimeout(function() {
-        Module.varnholtFragmentTimer = 0;
-        try {
-            history.replaceState(history.state, "", Module.varnholtFragment);
-        } catch (error) {
-        }
-    }, 100);
+    Module.varnholtFighterPart = UTF8ToString(fragment);
+    Module.varnholtWriteAddress();
 });
 // clang-format on
 

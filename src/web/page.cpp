@@ -104,12 +104,26 @@ void start(std::string_view fragment)
     }
     dom::bind_controls(ids);
     FormCreate();
-    if (const std::optional<shared_inputs> shared = from_fragment(fragment)) {
-        enter(*shared);
-        recalculate();
-    }
+    show_fighter(fragment);
     remember_entry_texts();
     dom::focus_selected(index_of("txtaps"));
+}
+
+bool show_fighter(std::string_view fragment)
+{
+    const std::optional<shared_inputs> shared = from_fragment(fragment);
+    if (shared) {
+        enter(*shared);
+        recalculate();
+        remember_entry_texts();
+    }
+    return shared.has_value();
+}
+
+std::string shown_fighter()
+{
+    const std::string fragment = to_fragment(dom_form().inputs());
+    return from_fragment(fragment) ? fragment : std::string {};
 }
 
 void input_event(std::string_view control)

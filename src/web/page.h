@@ -3,6 +3,7 @@
 // The page's life: start-up, and one recalculation per input event, with the error box in the
 // application shell's place.
 
+#include <string>
 #include <string_view>
 
 namespace varnholt::web {
@@ -14,5 +15,12 @@ void start(std::string_view fragment);
 // The change or click event of an input control, named by its id: a radio button has just been
 // checked by the user.
 void input_event(std::string_view control);
+
+// Shows the fighter of a fragment spelled as the share link spells it, as if it had been entered,
+// as a shared link does at start-up. Any other text leaves the window as it is: false.
+bool show_fighter(std::string_view fragment);
+
+// The fragment of the fighter the window's inputs name; empty when its entries name none.
+std::string shown_fighter();
 
 } // namespace varnholt::web

@@ -59,6 +59,24 @@ function varnholtStart() {
   performance.mark("varnholt-ready");
 }
 
+// Writing the address costs the browser a millisecond or more, so it waits for the keys to pause:
+// at most one write per 100 ms, always of the latest fighter and plan. A page shown where history
+// cannot be written (a sandboxed frame) simply keeps its address.
+Module.varnholtWriteAddress = function () {
+  var parts = [Module.varnholtFighterPart, Module.varnholtPlanPart].filter(Boolean);
+  Module.varnholtFragment = "#" + parts.join("&");
+  if (Module.varnholtFragmentTimer) {
+    return;
+  }
+  Module.varnholtFragmentTimer = setTimeout(function () {
+    Module.varnholtFragmentTimer = 0;
+    try {
+      history.replaceState(history.state, "", Module.varnholtFragment);
+    } catch (error) {
+    }
+  }, 100);
+};
+
 // Compiled at once, the WebAssembly is ready before this line runs; otherwise it will be soon.
 if (runtimeInitialized) {
   varnholtStart();

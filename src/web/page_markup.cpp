@@ -3,6 +3,8 @@
 #include "application.h"
 #include "form_controls.h"
 #include "form_layout.h"
+#include "html_text.h"
+#include "plan_markup.h"
 #include "tab_stops.h"
 #include "touch_style.h"
 #include "vocabulary.h"
@@ -11,31 +13,6 @@
 
 namespace varnholt::web {
 namespace {
-
-std::string escaped(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 std::string px(int value)
 {
@@ -46,11 +23,6 @@ std::string css_colour(rgb c)
 {
     return "rgb(" + std::to_string(c.red) + ',' + std::to_string(c.green) + ','
         + std::to_string(c.blue) + ')';
-}
-
-std::string attribute(std::string_view name, std::string_view value)
-{
-    return ' ' + std::string(name) + "=\"" + escaped(value) + '"';
 }
 
 // Where a control stands within its parent; labels size themselves to their caption.
@@ -226,7 +198,7 @@ std::string page_markup()
     if (!open_group.empty()) {
         html += "</fieldset>";
     }
-    html += "</div></main>" + error_box_markup();
+    html += "</div>" + plan_markup() + "</main>" + error_box_markup();
     html += "<div" + attribute("id", announcer_id)
         + " class=\"unseen\" aria-live=\"polite\" aria-atomic=\"true\"></div>";
     return html;
@@ -288,7 +260,7 @@ std::string page_shell()
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
            "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
            "script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'\">\n<title>"
-        + escaped(application_title) + "</title>\n<style>" + page_style()
+        + escaped(application_title) + "</title>\n<style>" + page_style() + plan_style()
         + "</style>\n</head>\n<body>\n" + page_markup() + "\n{{{ SCRIPT }}}\n</body>\n</html>\n";
 }
 

@@ -10,7 +10,7 @@ import puppeteer from 'puppeteer-core';
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../..');
 export const pageFile = process.env.VARNHOLT_PAGE ?? path.join(root, 'build/web/varnholt.html');
 export const pageUrl = pathToFileURL(pageFile).href;
-const cli = process.env.VARNHOLT_CLI ?? path.join(root, 'build/release/src/cli/varnholt-cli');
+const cliTool = process.env.VARNHOLT_CLI ?? path.join(root, 'build/release/src/cli/varnholt-cli');
 export const digestTool =
   process.env.VARNHOLT_DIGEST ?? path.join(root, 'build/release/src/web/domain_digest');
 // The caption of the page and of its error box, with the version the build was given.
@@ -156,13 +156,19 @@ export class VarnholtPage {
   }
 }
 
+// varnholt-cli's standard output for these arguments; an exit code other than 0 throws, with its
+// standard error.
+export function cli(args) {
+  return execFileSync(cliTool, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+}
+
 // What varnholt-cli fighter says of the same inputs, spelled as on its command line.
 export function cliFighter(f) {
   const args = ['fighter', '--format', 'json', '--status', f.status, '--height', f.height,
     '--template', f.template, '--cut', f.cut ?? 'low', '--build', f.build ?? 'normal',
     '--bias', f.bias ?? 'none', '--kp', f.kp ?? 'none', '--chn', f.chn ?? 'average',
     '--cnd', f.cnd ?? 'average'];
-  return JSON.parse(execFileSync(cli, args, { encoding: 'utf8' }));
+  return JSON.parse(cli(args));
 }
 
 // The screen the page must show for a fighter of varnholt-cli.

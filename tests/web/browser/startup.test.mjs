@@ -42,10 +42,10 @@ test('opens as the window does: stored texts, defaults, nothing calculated, Stat
   await page.close();
 });
 
-test('the page is one file under 200 KB, under 80 KB compressed', () => {
+test('the page is one file under 300 KB, under 120 KB compressed', () => {
   const page = fs.readFileSync(pageFile);
-  assert.ok(page.length < 200 * 1024, `${page.length} bytes`);
-  assert.ok(zlib.gzipSync(page, { level: 9 }).length < 80 * 1024);
+  assert.ok(page.length < 300 * 1024, `${page.length} bytes`);
+  assert.ok(zlib.gzipSync(page, { level: 9 }).length < 120 * 1024);
   assert.doesNotMatch(page.toString(), /<script[^>]+src=|<link[^>]+href=|\.wasm"/);
 });
 
@@ -123,7 +123,17 @@ test('fits a 360-pixel phone screen without sideways scrolling', async () => {
 
 test('every input and output has a name for screen readers, and results are announced', async () => {
   const page = await openPage(browser);
-  const tree = await page.tab.accessibility.snapshot({ interestingOnly: false });
+  // The window's own; the plan beside it has its own names (below).
+  const tree = await page.tab.accessibility.snapshot({ interestingOnly: false,
+    root: await page.tab.$('#Form1') });
+  const plan = await page.tab.accessibility.snapshot({ interestingOnly: false,
+    root: await page.tab.$('#plan') });
+  (function walk(node) {
+    if (['textbox', 'combobox', 'checkbox', 'button', 'table', 'group'].includes(node.role)) {
+      assert.ok(node.name, `a ${node.role} of the plan without a name`);
+    }
+    (node.children ?? []).forEach(walk);
+  })(plan);
   const named = {};
   const described = {};
   (function walk(node) {

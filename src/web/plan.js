@@ -1,0 +1,528 @@
+// Binds the Plan view: composes the query from its fields as typed, hands it to the C API and
+// draws what comes back (the line, the errors, the rows, the chart's points and the comparison).
+// Every figure, bound, sort, front, difference and text comes from the C++ side.
+function varnholtPlan() {
+  var plan = document.getElementById("plan");
+  var form = document.getElementById("planform");
+  var planStatus = document.getElementById("plan-status");
+  var windowStatus = document.getElementById("txtaps");
+  var line = document.getElementById("plan-line");
+  var results = document.getElementById("plan-results");
+  var chart = document.getElementById("plan-chart");
+  var note = document.getElementById("plan-chart-note");
+  var across = document.getElementById("plan-x");
+  var up = document.getElementById("plan-y");
+  var svg = "http://www.w3.org/2000/svg";
+  // Status follows the window's entry until the user types into the plan's own.
+  var statusFollows = true;
+  var pinned = [];
+  var chosen = "";
+  var frontPoints = [];
+  var frontAt = -1;
+  var dots = [];
+  var place = null;
+  var columnOf = {};
+  var chosenAt = null;
+  var timer = 0;
+  var drawnQuery = null;
+  // The plan joins the address once the user has changed it, or when a link brought one.
+  var planInAddress = false;
+
+  function call(name, args) {
+    return ccall(name, "string", args.map(function () { return "string"; }), args);
+  }
+
+  // "key=value" pairs in the fields' order, each value as typed; a set with nothing ticked is
+  // "any", a bound left empty is no bound.
+  function query() {
+    var pairs = [];
+    form.querySelectorAll("[data-key]").forEach(function (field) {
+      var key = field.getAttribute("data-key");
+      var value;
+      if (field.tagName === "FIELDSET") {
+        value = Array.prototype.map.call(field.querySelectorAll("input:checked"), function (box) {
+          return box.value;
+        }).join(",") || "any";
+      } else if (field.hasAttribute("data-field")) {
+        if (field.value === "") {
+          return;
+        }
+        value = field.getAttribute("data-field") + ":" + field.value;
+      } else if (field.value === "" && field.tagName === "SELECT") {
+        return;
+      } else {
+        value = field.value;
+      }
+      pairs.push(key + "=" + encodeURIComponent(value));
+    });
+    return pairs.join("&");
+  }
+
+  function clear(element) {
+    while (element.firstChild) {
+      element.removeChild(element.firstChild);
+    }
+  }
+
+  function showErrors(errors) {
+    form.querySelectorAll(".plan-error").forEach(clear);
+    form.querySelectorAll("[aria-invalid]").forEach(function (field) {
+      field.removeAttribute("aria-invalid");
+    });
+    errors.forEach(function (error) {
+      var slot = document.getElementById("plan-error-" + error.key);
+      if (slot) {
+        slot.textContent = (slot.textContent ? slot.textContent + " " : "") + error.message;
+      }
+      form.querySelectorAll('[data-key="' + error.key + '"]').forEach(function (field) {
+        if (field.tagName !== "FIELDSET" && (field.value !== "" || !field.hasAttribute("data-field"))) {
+          field.setAttribute("aria-invalid", "true");
+        }
+      });
+    });
+  }
+
+  // The chosen fighter's mark, at its two figures as its row or point gives them.
+  function markChosen() {
+    var at = null;
+    results.querySelectorAll("tbody tr").forEach(function (row) {
+      var isChosen = row.getAttribute("data-fighter") === chosen;
+      row.classList.toggle("chosen", isChosen);
+      if (isChosen) {
+        at = [row.cells[columnOf[across.value]], row.cells[columnOf[up.value]]].map(function (c) {
+          return c ? c.textContent : null;
+        });
+      }
+    });
+    if (!at || at[0] === null || at[1] === null) {
+      at = chosenAt;
+    }
+    var mark = chart.querySelector(".chosen");
+    if (mark) {
+      mark.remove();
+    }
+    if (chosen && at && place) {
+      mark = document.createElementNS(svg, "circle");
+      mark.setAttribute("class", "chosen");
+      mark.setAttribute("cx", place.x(Number(at[0])));
+      mark.setAttribute("cy", place.y(Number(at[1])));
+      mark.setAttribute("r", "6");
+      chart.appendChild(mark);
+    }
+  }
+
+  function drawTable(result) {
+    var head = results.tHead;
+    var body = results.tBodies[0];
+    clear(head);
+    clear(body);
+    if (!result.rows.length) {
+      return;
+    }
+    var headings = head.insertRow();
+    columnOf = {};
+    result.columns.forEach(function (column, i) {
+      columnOf[column.key] = i;
+      var cell = document.createElement("th");
+      cell.scope = "col";
+      if (column.sortable) {
+        var button = document.createElement("button");
+        button.type = "button";
+        button.textContent = column.heading;
+        button.setAttribute("data-sort", column.key);
+        cell.appendChild(button);
+      } else {
+        cell.textContent = column.heading;
+      }
+      // The search says which way it sorted when it can; else the field's own order, "other".
+      var sortField = document.getElementById("plan-sort").value;
+      if (result.sorted && result.sorted.key === column.key) {
+        cell.setAttribute("aria-sort", result.sorted.order);
+      } else if (!result.sorted && sortField === column.key) {
+        cell.setAttribute("aria-sort", "other");
+      }
+      headings.appendChild(cell);
+    });
+    headings.appendChild(document.createElement("td"));
+    var actions = document.getElementById("plan-row-actions").content;
+    result.rows.forEach(function (row) {
+      var tr = body.insertRow();
+      tr.setAttribute("data-fighter", row.fighter);
+      row.cells.forEach(function (text) {
+        tr.insertCell().textContent = text;
+      });
+      tr.insertCell().appendChild(actions.cloneNode(true));
+    });
+  }
+
+  // Points in a box of 320 × 220 with room for the axes' numbers; higher figures up.
+  function drawChart(q) {
+    var data = JSON.parse(ccall("varnholt_plan_chart", "string", ["string", "string", "string"],
+      [q, across.value, up.value]));
+    clear(chart);
+    place = null;
+    frontPoints = [];
+    frontAt = -1;
+    dots = [];
+    chart.varnholtPoints = [];
+    if (!data.matched) {
+      return;
+    }
+    var left = 34, right = 312, top = 8, bottom = 196;
+    function scale(value, range, from, to) {
+      return (range.most === range.least ? (from + to) / 2
+        : from + (value - range.least) / (range.most - range.least) * (to - from)).toFixed(1);
+    }
+    function x(value) { return scale(value, data.x, left, right); }
+    function y(value) { return scale(value, data.y, bottom, top); }
+    place = { x: x, y: y };
+    function add(name, attributes, text) {
+      var element = document.createElementNS(svg, name);
+      Object.keys(attributes).forEach(function (key) {
+        element.setAttribute(key, attributes[key]);
+      });
+      if (text !== undefined) {
+        element.textContent = text;
+      }
+      chart.appendChild(element);
+      return element;
+    }
+    add("path", { class: "axis", d: "M" + left + " " + top + "V" + bottom + "H" + right });
+    add("text", { x: left, y: 212, "text-anchor": "middle" }, data.x.least);
+    add("text", { x: right, y: 212, "text-anchor": "end" }, data.x.most);
+    add("text", { x: left - 3, y: bottom, "text-anchor": "end" }, data.y.least);
+    add("text", { x: left - 3, y: top + 8, "text-anchor": "end" }, data.y.most);
+    add("text", { x: (left + right) / 2, y: 212, "text-anchor": "middle" }, across.value);
+    add("text", { x: 2, y: (top + bottom) / 2, transform: "rotate(-90 8 " + (top + bottom) / 2 + ")" },
+      up.value);
+    // Thousands of points draw fastest as one path of dots; pointing finds the nearest.
+    dots = data.points.map(function (p) {
+      return [Number(x(p[0])), Number(y(p[1]))];
+    });
+    chart.varnholtPoints = data.points;
+    add("path", { class: "points", d: dots.map(function (d) {
+      return "M" + d[0] + " " + d[1] + "h0";
+    }).join("") });
+    add("path", { class: "front", d: data.front.map(function (p, i) {
+      return (i ? "L" : "M") + x(p[0]) + " " + y(p[1]);
+    }).join("") });
+    data.front.forEach(function (p) {
+      frontPoints.push(add("circle", { class: "on-front", cx: x(p[0]), cy: y(p[1]), r: "3",
+        "data-fighter": p[2], "data-x": p[0], "data-y": p[1] }));
+    });
+  }
+
+  // Runs the query as the fields hold it, unless that is the query drawn last. A refused value
+  // is shown by its field and leaves everything else as it was.
+  function run() {
+    timer = 0;
+    plan.removeAttribute("data-pending");
+    var q = query();
+    if (q === drawnQuery) {
+      return;
+    }
+    var result = JSON.parse(call("varnholt_plan", [q]));
+    showErrors(result.errors);
+    if (result.errors.length) {
+      return;
+    }
+    drawnQuery = q;
+    line.textContent = result.line + (result.rows.length || !result.note ? "" : " " + result.note);
+    drawTable(result);
+    drawChart(q);
+    markChosen();
+    if (planInAddress) {
+      Module.varnholtPlanPart = call("varnholt_plan_link", [q]);
+      Module.varnholtWriteAddress();
+    }
+    plan.setAttribute("data-query", q);
+  }
+
+  // The search waits for the keys to pause a moment, so that it never holds up a keystroke.
+  function schedule() {
+    if (timer) {
+      clearTimeout(timer);
+    }
+    plan.setAttribute("data-pending", "");
+    timer = setTimeout(run, 40);
+  }
+
+  function show(fighter, at) {
+    if (ccall("varnholt_show_fighter", "number", ["string"], [fighter])) {
+      chosen = fighter;
+      chosenAt = at || null;
+      markChosen();
+    }
+  }
+
+  function drawCompare() {
+    var table = document.getElementById("plan-compare");
+    var data = JSON.parse(call("varnholt_compare", [pinned.join("\n")]));
+    var head = table.tHead;
+    var body = table.tBodies[0];
+    clear(head);
+    clear(body);
+    document.getElementById("plan-compare-full").hidden = true;
+    if (!data.fighters.length) {
+      return;
+    }
+    var headings = head.insertRow();
+    headings.appendChild(document.createElement("td"));
+    var remove = document.getElementById("plan-unpin").content;
+    data.fighters.forEach(function (fighter, i) {
+      var cell = document.createElement("th");
+      cell.scope = "col";
+      cell.title = fighter.name;
+      cell.textContent = String(i + 1) + " ";
+      var button = remove.cloneNode(true).firstElementChild;
+      button.setAttribute("data-fighter", fighter.fragment);
+      button.setAttribute("aria-label", button.textContent + " " + fighter.name);
+      cell.appendChild(button);
+      headings.appendChild(cell);
+    });
+    data.rows.forEach(function (row) {
+      var tr = body.insertRow();
+      var name = document.createElement("th");
+      name.scope = "row";
+      name.textContent = row.name;
+      tr.appendChild(name);
+      row.cells.forEach(function (text, i) {
+        var cell = tr.insertCell();
+        cell.textContent = text;
+        if (row.differences[i]) {
+          var difference = document.createElement("span");
+          difference.className = "difference";
+          difference.textContent = row.differences[i];
+          cell.appendChild(difference);
+        }
+      });
+    });
+  }
+
+  function pin(fighter) {
+    if (!fighter || pinned.indexOf(fighter) >= 0) {
+      return;
+    }
+    if (pinned.length === 4) {
+      document.getElementById("plan-compare-full").hidden = false;
+      return;
+    }
+    pinned.push(fighter);
+    drawCompare();
+  }
+
+  form.addEventListener("submit", function (event) {
+    event.preventDefault();
+  });
+  function changed(event) {
+    if (event.target === planStatus) {
+      statusFollows = false;
+    }
+    planInAddress = true;
+    schedule();
+  }
+  form.addEventListener("input", changed);
+  form.addEventListener("change", changed);
+  windowStatus.addEventListener("input", function () {
+    if (statusFollows && planStatus.value !== windowStatus.value) {
+      planStatus.value = windowStatus.value;
+      schedule();
+    }
+  });
+  [across, up].forEach(function (select) {
+    select.addEventListener("change", function () {
+      if (drawnQuery !== null) {
+        drawChart(drawnQuery);
+        markChosen();
+      }
+    });
+  });
+
+  // A heading sorts by its figure, in that figure's own order (ratings highest first).
+  results.addEventListener("click", function (event) {
+    var target = event.target.closest("button, tr");
+    if (!target || !results.contains(target)) {
+      return;
+    }
+    var sort = target.getAttribute("data-sort");
+    if (sort) {
+      document.getElementById("plan-sort").value = sort;
+      planInAddress = true;
+      run();
+      var again = results.querySelector('[data-sort="' + sort + '"]');
+      if (again) {
+        again.focus();
+      }
+      return;
+    }
+    var row = event.target.closest("tr[data-fighter]");
+    if (!row) {
+      return;
+    }
+    if (event.target.getAttribute("data-action") === "pin") {
+      pin(row.getAttribute("data-fighter"));
+    } else {
+      show(row.getAttribute("data-fighter"));
+    }
+  });
+
+  document.getElementById("plan-csv").addEventListener("click", function () {
+    var q = drawnQuery === null ? query() : drawnQuery;
+    var bytes = call("varnholt_plan_csv", [q]);
+    var link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([bytes], { type: "text/csv" }));
+    link.download = "varnholt-plan.csv";
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+  });
+
+  document.getElementById("plan-pin-window").addEventListener("click", function () {
+    pin(call("varnholt_shown_fighter", []));
+  });
+  document.getElementById("plan-compare").addEventListener("click", function (event) {
+    var fighter = event.target.getAttribute("data-fighter");
+    if (event.target.getAttribute("data-action") === "unpin" && fighter) {
+      pinned.splice(pinned.indexOf(fighter), 1);
+      drawCompare();
+    }
+  });
+
+  // The chart: pointing names a fighter, choosing shows it; the keys walk the front.
+  function nameFighter(fighter, at, count) {
+    note.textContent = at[0] + ", " + at[1] + ": " + call("varnholt_fighter_name", [fighter])
+      + (count > 1 ? " (" + count + ")" : "");
+  }
+  function name(point) {
+    nameFighter(point.getAttribute("data-fighter"),
+      [point.getAttribute("data-x"), point.getAttribute("data-y")], 1);
+  }
+  // The point nearest the pointer, within a few pixels; its fighter comes from the search.
+  function pointed(event) {
+    if (event.target.hasAttribute("data-fighter")) {
+      return { fighter: event.target.getAttribute("data-fighter"), element: event.target };
+    }
+    var box = chart.getBoundingClientRect();
+    var scale = 320 / box.width;
+    var px = (event.clientX - box.left) * scale;
+    var py = (event.clientY - box.top) * scale;
+    var best = -1, bestDistance = 36;
+    dots.forEach(function (d, i) {
+      var distance = (d[0] - px) * (d[0] - px) + (d[1] - py) * (d[1] - py);
+      if (distance < bestDistance) {
+        best = i;
+        bestDistance = distance;
+      }
+    });
+    if (best < 0) {
+      return null;
+    }
+    var point = chart.varnholtPoints[best];
+    return { fighter: ccall("varnholt_plan_chart_fighter", "string", ["number"], [best]),
+      at: [point[0], point[1]], count: point[2] };
+  }
+  function point(found) {
+    if (found.element) {
+      name(found.element);
+    } else {
+      nameFighter(found.fighter, found.at, found.count);
+    }
+  }
+  chart.addEventListener("pointermove", function (event) {
+    var found = pointed(event);
+    if (found) {
+      point(found);
+    }
+  });
+  chart.addEventListener("click", function (event) {
+    var found = pointed(event);
+    if (found) {
+      point(found);
+      show(found.fighter, found.at || [found.element.getAttribute("data-x"),
+        found.element.getAttribute("data-y")]);
+    }
+  });
+  chart.addEventListener("keydown", function (event) {
+    var step = { ArrowRight: 1, ArrowUp: 1, ArrowLeft: -1, ArrowDown: -1 }[event.key];
+    if (step && frontPoints.length) {
+      event.preventDefault();
+      frontAt = Math.max(0, Math.min(frontPoints.length - 1, frontAt < 0 ? 0 : frontAt + step));
+      name(frontPoints[frontAt]);
+    } else if (event.key === "Enter" && frontAt >= 0) {
+      event.preventDefault();
+      show(frontPoints[frontAt].getAttribute("data-fighter"),
+        [frontPoints[frontAt].getAttribute("data-x"), frontPoints[frontAt].getAttribute("data-y")]);
+    }
+  });
+
+  // F6 moves between the window and the plan, as between a program's panes.
+  document.addEventListener("keydown", function (event) {
+    if (event.key !== "F6") {
+      return;
+    }
+    event.preventDefault();
+    if (plan.contains(document.activeElement)) {
+      windowStatus.focus();
+      windowStatus.select();
+    } else {
+      planStatus.focus();
+      planStatus.select();
+    }
+  });
+
+  // A shared link may carry a plan; otherwise Status starts as the window's.
+  var shared = call("varnholt_plan_from_fragment", [location.hash.slice(1)]);
+  planStatus.value = windowStatus.value;
+  if (shared) {
+    statusFollows = false;
+    planInAddress = true;
+    Module.varnholtFillPlan(shared);
+  }
+  schedule();
+}
+
+// Fills the plan's fields from a query as the link holds it: each value goes to its field as
+// text, as if typed or ticked; the search reads and checks them.
+Module.varnholtFillPlan = function (q) {
+  var form = document.getElementById("planform");
+  form.querySelectorAll("[data-key]").forEach(function (field) {
+    if (field.tagName === "FIELDSET") {
+      field.querySelectorAll("input").forEach(function (box) { box.checked = false; });
+    } else if (field.hasAttribute("data-field")) {
+      field.value = "";
+    }
+  });
+  q.split("&").forEach(function (pair) {
+    var at = pair.indexOf("=");
+    var key = pair.slice(0, at);
+    var value = decodeURIComponent(pair.slice(at + 1));
+    var bound = value.indexOf(":");
+    form.querySelectorAll('[data-key="' + key + '"]').forEach(function (field) {
+      if (field.tagName === "FIELDSET") {
+        value.split(",").forEach(function (item) {
+          var box = field.querySelector('input[value="' + CSS.escape(item) + '"]');
+          if (box) {
+            box.checked = true;
+          }
+        });
+      } else if (field.hasAttribute("data-field")) {
+        if (field.getAttribute("data-field") === value.slice(0, bound)) {
+          field.value = value.slice(bound + 1);
+        }
+      } else {
+        field.value = value;
+      }
+    });
+  });
+};
+
+if (runtimeInitialized) {
+  varnholtPlan();
+} else {
+  var varnholtWindowStart = Module["onRuntimeInitialized"];
+  Module["onRuntimeInitialized"] = function () {
+    varnholtWindowStart();
+    varnholtPlan();
+  };
+}

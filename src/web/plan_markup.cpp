@@ -1,0 +1,256 @@
+#include "plan_markup.h"
+
+#include "figures.h"
+#include "form_layout.h"
+#include "html_text.h"
+#include "vocabulary.h"
+
+#include <string_view>
+
+namespace varnholt::web {
+namespace {
+
+// The page's own words around the search; the search's words come from where it reads them.
+constexpr std::string_view plan_title = "Plan";
+constexpr std::string_view plan_hint
+    = "Searches every fighter of one Status in the words of varnholt-cli table. "
+      "A set with nothing ticked covers every choice.";
+constexpr std::string_view bounds_caption = "Bounds";
+constexpr std::string_view least_caption = "at least";
+constexpr std::string_view most_caption = "at most";
+constexpr std::string_view figure_caption = "Figure";
+constexpr std::string_view sort_caption = "Sort by";
+constexpr std::string_view listing_order = "listing order";
+constexpr std::string_view rows_caption = "Rows";
+constexpr std::string_view results_caption = "Fighters found";
+constexpr std::string_view csv_caption = "Download CSV";
+constexpr std::string_view show_caption = "Show";
+constexpr std::string_view pin_caption = "Pin";
+constexpr std::string_view chart_title = "Chart";
+constexpr std::string_view across_caption = "Across";
+constexpr std::string_view up_caption = "Up";
+constexpr std::string_view chart_hint
+    = "Each point stands for the fighters with those two figures; the line joins the points that "
+      "no point to their left is as high as. Point at one to name it, choose it to show it in the "
+      "window; with the keys, the arrows walk the line and Enter shows.";
+constexpr std::string_view compare_title = "Compare";
+constexpr std::string_view pin_window_caption = "Pin the window's fighter";
+constexpr std::string_view compare_hint
+    = "Pin up to four fighters; each figure shows its difference from the first.";
+constexpr std::string_view compare_full = "Four fighters are pinned: remove one first.";
+constexpr std::string_view remove_caption = "Remove";
+constexpr std::string_view switch_hint = "F6 moves between the window and the plan.";
+
+constexpr std::string_view default_rows = "20";
+constexpr std::string_view default_across = "weight";
+constexpr std::string_view default_up = "scoring";
+
+std::string error_slot(std::string_view key)
+{
+    return "<span" + attribute("id", "plan-error-" + std::string(key))
+        + " class=\"plan-error\"></span>";
+}
+
+// A text field of the query: its label, the field and the place its error is shown.
+std::string text_field(std::string_view key, std::string_view caption, std::string_view value)
+{
+    const std::string id = "plan-" + std::string(key);
+    return "<div class=\"plan-field\"><label" + attribute("for", id) + '>' + escaped(caption)
+        + "</label><input" + attribute("id", id) + attribute("data-key", key)
+        + " type=\"text\" autocomplete=\"off\" spellcheck=\"false\"" + attribute("value", value)
+        + attribute("aria-describedby", "plan-error-" + std::string(key)) + '>' + error_slot(key)
+        + "</div>";
+}
+
+// A choice as a set of boxes, one per item in the list's order, spelled as the command line
+// spells it.
+template <typename Value> std::string choice_set(std::string_view key, std::string_view caption)
+{
+    std::string html = "<fieldset class=\"plan-set\"" + attribute("data-key", key) + "><legend>"
+        + escaped(caption) + "</legend>";
+    for (const auto& row : words_of<Value>()) {
+        html += "<label><input type=\"checkbox\"" + attribute("value", row.spelling) + '>'
+            + escaped(row.caption) + "</label>";
+    }
+    return html + "</fieldset>";
+}
+
+std::string figure_options(std::string_view chosen)
+{
+    std::string html;
+    for (const auto& figure : planner::figure_names) {
+        html += "<option" + attribute("value", figure.spelling)
+            + (figure.spelling == chosen ? " selected" : "") + '>' + escaped(figure.spelling)
+            + "</option>";
+    }
+    return html;
+}
+
+std::string bound_input(std::string_view end, std::string_view figure, std::string_view heading)
+{
+    return "<td><input type=\"text\" inputmode=\"numeric\" autocomplete=\"off\" size=\"5\""
+        + attribute("data-key", end) + attribute("data-field", figure)
+        + attribute(
+            "aria-labelledby", "plan-figure-" + std::string(figure) + ' ' + std::string(heading))
+        + attribute("aria-describedby", "plan-error-" + std::string(end)) + "></td>";
+}
+
+// --min and --max for every figure, one row each.
+std::string bounds_table()
+{
+    std::string html
+        = "<details class=\"plan-bounds\" aria-labelledby=\"plan-bounds-title\"><summary "
+          "id=\"plan-bounds-title\">"
+        + escaped(bounds_caption) + "</summary><table><thead><tr><th scope=\"col\">"
+        + escaped(figure_caption) + "</th><th scope=\"col\" id=\"plan-least\">"
+        + escaped(least_caption) + "</th><th scope=\"col\" id=\"plan-most\">"
+        + escaped(most_caption) + "</th></tr></thead><tbody>";
+    for (const auto& figure : planner::figure_names) {
+        html += "<tr><th scope=\"row\""
+            + attribute("id", "plan-figure-" + std::string(figure.spelling)) + '>'
+            + escaped(figure.spelling) + "</th>" + bound_input("min", figure.spelling, "plan-least")
+            + bound_input("max", figure.spelling, "plan-most") + "</tr>";
+    }
+    return html + "</tbody></table>" + error_slot("min") + error_slot("max") + "</details>";
+}
+
+std::string sort_field()
+{
+    return "<div class=\"plan-field\"><label for=\"plan-sort\">" + escaped(sort_caption)
+        + "</label><select id=\"plan-sort\" data-key=\"sort\"><option value=\"\">"
+        + escaped(listing_order) + "</option>" + figure_options({}) + "</select>"
+        + error_slot("sort") + "</div>";
+}
+
+std::string query_form()
+{
+    std::string html = "<form id=\"planform\" class=\"plan-form\" novalidate>";
+    html += "<div class=\"plan-fields\">" + text_field("status", layout_of("Label7").caption, "0")
+        + text_field("height", layout_of("Label6").caption, "any") + sort_field()
+        + text_field("top", rows_caption, default_rows) + "</div>";
+    html += "<div class=\"plan-sets\">" + choice_set<cut_level>("cut", layout_of("Label5").caption)
+        + choice_set<body_build>("build", layout_of("Label8").caption)
+        + choice_set<fighter_template>("template", layout_of("gbtemp").caption)
+        + choice_set<stat_bias>("bias", layout_of("gbbias").caption)
+        + choice_set<kp_level>("kp", layout_of("gbkp").caption)
+        + choice_set<level>("chn", layout_of("gbchn").caption)
+        + choice_set<level>("cnd", layout_of("gbcnd").caption) + "</div>";
+    return html + bounds_table() + "</form>";
+}
+
+// The rows the search found; the script fills the head and body from the search's own texts,
+// and each row takes a copy of the buttons in the template.
+std::string results()
+{
+    return "<p id=\"plan-line\" class=\"plan-line\" role=\"status\" aria-live=\"polite\" "
+           "aria-atomic=\"true\"></p><div class=\"plan-actions\"><button type=\"button\" "
+           "id=\"plan-csv\">"
+        + escaped(csv_caption)
+        + "</button></div><div class=\"plan-scroll\" role=\"region\" tabindex=\"0\" "
+          "aria-labelledby=\"plan-results-caption\"><table id=\"plan-results\" "
+          "class=\"plan-table\"><caption id=\"plan-results-caption\" class=\"unseen\">"
+        + escaped(results_caption)
+        + "</caption><thead></thead><tbody></tbody></table></div><template "
+          "id=\"plan-row-actions\"><button type=\"button\" data-action=\"show\">"
+        + escaped(show_caption) + "</button><button type=\"button\" data-action=\"pin\">"
+        + escaped(pin_caption) + "</button></template>";
+}
+
+std::string chart()
+{
+    return "<section class=\"plan-part\" aria-labelledby=\"plan-chart-title\"><h3 "
+           "id=\"plan-chart-title\">"
+        + escaped(chart_title) + "</h3><div class=\"plan-fields\"><div class=\"plan-field\">"
+        + "<label for=\"plan-x\">" + escaped(across_caption) + "</label><select id=\"plan-x\">"
+        + figure_options(default_across) + "</select></div><div class=\"plan-field\">"
+        + "<label for=\"plan-y\">" + escaped(up_caption) + "</label><select id=\"plan-y\">"
+        + figure_options(default_up)
+        + "</select></div></div><p id=\"plan-chart-hint\" class=\"plan-hint\">"
+        + escaped(chart_hint)
+        + "</p><svg id=\"plan-chart\" class=\"plan-chart\" viewBox=\"0 0 320 220\" "
+          "role=\"application\" tabindex=\"0\" aria-labelledby=\"plan-chart-title\" "
+          "aria-describedby=\"plan-chart-hint plan-chart-note\"></svg><p id=\"plan-chart-note\" "
+          "class=\"plan-note\" aria-live=\"polite\"></p></section>";
+}
+
+std::string compare()
+{
+    return "<section class=\"plan-part\" aria-labelledby=\"plan-compare-title\"><h3 "
+           "id=\"plan-compare-title\">"
+        + escaped(compare_title) + "</h3><p class=\"plan-hint\">" + escaped(compare_hint)
+        + "</p><div class=\"plan-actions\"><button type=\"button\" id=\"plan-pin-window\">"
+        + escaped(pin_window_caption) + "</button></div><p id=\"plan-compare-full\" "
+        + "class=\"plan-note\" role=\"status\" hidden>" + escaped(compare_full)
+        + "</p><div class=\"plan-scroll\"><table id=\"plan-compare\" class=\"plan-table\"><caption "
+          "class=\"unseen\">"
+        + escaped(compare_title)
+        + "</caption><thead></thead><tbody></tbody></table></div><template "
+          "id=\"plan-unpin\"><button type=\"button\" data-action=\"unpin\">"
+        + escaped(remove_caption) + "</button></template></section>";
+}
+
+} // namespace
+
+std::string plan_markup()
+{
+    return "<section id=\"plan\" class=\"plan\" aria-labelledby=\"plan-title\" "
+           "aria-keyshortcuts=\"F6\"><h2 id=\"plan-title\">"
+        + escaped(plan_title) + "</h2><p class=\"plan-hint\">" + escaped(plan_hint) + ' '
+        + escaped(switch_hint) + "</p>" + query_form() + results() + chart() + compare()
+        + "</section>";
+}
+
+std::string plan_style()
+{
+    std::string css;
+    // The window keeps its size; the plan takes the rest of a wide screen, or goes below it.
+    css += "main{display:flex;flex-wrap:wrap;justify-content:center;align-items:flex-start;"
+           "gap:8px 16px}";
+    css += ".form{flex:none}";
+    css += ".plan{box-sizing:border-box;flex:1 1 360px;max-width:760px;min-width:0;padding:4px "
+           "8px 16px;color:#dfffdf;font:13px/1.35 \"Liberation Sans\",Arial,sans-serif}";
+    css += ".plan *{box-sizing:border-box}";
+    css += ".plan h2{margin:4px 0;font-size:17px}.plan h3{margin:12px 0 4px;font-size:15px}";
+    css += ".plan-hint,.plan-note{margin:4px 0}";
+    css += ".plan-fields{display:flex;flex-wrap:wrap;gap:4px 12px}";
+    css += ".plan-field{display:flex;flex-direction:column;min-width:0}";
+    css += ".plan input[type=text]{width:7em;max-width:100%;font:inherit;padding:2px 4px}";
+    css += ".plan select{font:inherit;max-width:100%}";
+    css += ".plan-error{color:#fff;background:#a00;font-weight:bold;padding:0 3px}";
+    css += ".plan-error:empty{display:none}";
+    css += ".plan [aria-invalid=true]{outline:2px solid #f44}";
+    css += ".plan-sets{display:flex;flex-wrap:wrap;gap:4px}";
+    css += ".plan-set{margin:0;padding:2px 6px 4px;border:1px solid rgba(255,255,255,.45);"
+           "min-width:0}";
+    css += ".plan-set label{display:inline-block;margin-right:8px;white-space:nowrap}";
+    css += ".plan-bounds{margin:6px 0}.plan-bounds summary{cursor:pointer;font-weight:bold}";
+    css += ".plan-bounds td,.plan-bounds th{padding:1px 6px 1px 0;text-align:left}";
+    css += ".plan-line{font-weight:bold;overflow-wrap:anywhere}";
+    css += ".plan-actions{display:flex;flex-wrap:wrap;gap:6px;margin:4px 0}";
+    css += ".plan button{font:inherit;min-height:24px}";
+    // Wide tables scroll inside their own box, so the page never scrolls sideways.
+    css += ".plan-scroll{max-width:100%;overflow-x:auto}";
+    css += ".plan-table{border-collapse:collapse;background:#fff;color:#000;font-size:12px}";
+    css += ".plan-table th,.plan-table td{padding:1px 4px;border:1px solid #bbb;white-space:nowrap;"
+           "text-align:right}";
+    css += ".plan-table th[scope=row]{text-align:left}";
+    css += ".plan-table th button{font:inherit;font-weight:bold;border:0;background:none;"
+           "padding:0;cursor:pointer;color:inherit}";
+    css += ".plan-table th[aria-sort=ascending] button::after{content:\" \\25b2\"}";
+    css += ".plan-table th[aria-sort=descending] button::after{content:\" \\25bc\"}";
+    css += ".plan-table tbody tr{cursor:pointer}";
+    css += ".plan-table tr.chosen{background:#ffe88a}";
+    css += ".plan-table .difference{display:block;color:#555}";
+    css += ".plan-chart{display:block;width:100%;max-width:520px;height:auto;background:#fff;"
+           "touch-action:manipulation}";
+    css += ".plan-chart .points{fill:none;stroke:#2a7;stroke-width:4;stroke-linecap:round}"
+           ".plan-chart .front{fill:none;stroke:#c30;stroke-width:1.5}";
+    css += ".plan-chart .on-front{fill:#c30}.plan-chart .chosen{fill:none;stroke:#00f;"
+           "stroke-width:2}";
+    css += ".plan-chart .axis{fill:none;stroke:#000}.plan-chart text{font:10px "
+           "sans-serif;fill:#000}";
+    css += ".plan :focus-visible{outline:2px solid #ff0;outline-offset:1px}";
+    return css;
+}
+
+} // namespace varnholt::web

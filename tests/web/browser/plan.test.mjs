@@ -1,0 +1,341 @@
+// The Plan view beside the window, driven as a person would: its fields typed and ticked, its rows,
+// headings, chart and buttons clicked, its CSV downloaded. What it shows is held against
+// varnholt-cli table and fighter for the same query.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import {
+  cli, cliFighter, closeBrowser, expectedScreen, launchBrowser, openPage, outputs,
+} from './page.mjs';
+
+let browser;
+before(async () => {
+  browser = await launchBrowser();
+});
+after(() => closeBrowser(browser));
+
+const wide = { width: 1100, height: 900 };
+
+// Waits until the plan has run the query its fields hold now.
+async function settled(page) {
+  await page.tab.waitForFunction(() => !document.getElementById('plan').hasAttribute('data-pending'));
+}
+
+async function retypePlan(page, selector, text) {
+  await page.tab.click(selector, { count: 3 });
+  await page.shortcut('KeyA', 'selectAll');
+  if (text === '') {
+    await page.tab.keyboard.press('Backspace');
+  } else {
+    await page.tab.keyboard.type(text);
+  }
+}
+
+// Fills the plan as a person would: the sets' boxes ticked, the bounds typed once the Bounds are
+// open, the entries typed over, the lists picked.
+async function enterPlan(page, plan) {
+  for (const [key, items] of Object.entries(plan.sets ?? {})) {
+    for (const item of items) {
+      await page.tab.click(`fieldset[data-key="${key}"] input[value="${item}"]`);
+    }
+  }
+  if (plan.min || plan.max) {
+    if (!(await page.tab.$eval('.plan-bounds', (d) => d.open))) {
+      await page.tab.click('.plan-bounds summary');
+    }
+    for (const end of ['min', 'max']) {
+      for (const [field, value] of Object.entries(plan[end] ?? {})) {
+        await retypePlan(page, `input[data-key="${end}"][data-field="${field}"]`, value);
+      }
+    }
+  }
+  for (const key of ['status', 'height', 'top']) {
+    if (plan[key] !== undefined) {
+      await retypePlan(page, `#plan-${key}`, plan[key]);
+    }
+  }
+  if (plan.sort !== undefined) {
+    await page.tab.select('#plan-sort', plan.sort);
+  }
+  await settled(page);
+}
+
+const figures = ['STR', 'KP', 'SPD', 'AGL', 'CHN', 'CND', 'end', 'stun', 'end_percent', 'scoring', 'weight'];
+
+// The same query on varnholt-cli's command line, its bounds in the order the page lists them.
+function cliArgs(plan) {
+  const args = ['--status', plan.status ?? '0', '--height', plan.height ?? 'any'];
+  for (const key of ['cut', 'build', 'template', 'bias', 'kp', 'chn', 'cnd']) {
+    args.push(`--${key}`, plan.sets?.[key]?.join(',') || 'any');
+  }
+  for (const field of figures) {
+    for (const end of ['min', 'max']) {
+      if (plan[end]?.[field] !== undefined) {
+        args.push(`--${end}`, `${field}=${plan[end][field]}`);
+      }
+    }
+  }
+  if (plan.sort) {
+    args.push('--sort', plan.sort);
+  }
+  if ((plan.top ?? '20') !== 'all') {
+    args.push('--top', plan.top ?? '20');
+  }
+  return args;
+}
+
+// What the text table says: its first line, its headings and its cells, or its note.
+function cliTable(plan) {
+  const out = cli(['table', ...cliArgs(plan)]);
+  const [line, ...rest] = out.trimEnd().split('\n');
+  if (rest[0] === 'No fighter matches this search.') {
+    return { line: `${line} ${rest[0]}`, headings: [], rows: [] };
+  }
+  const [headings, ...rows] = rest.map((l) => l.trim().split(/\s+/));
+  return { line, headings, rows };
+}
+
+function shownTable(page) {
+  return page.tab.evaluate(() => {
+    const table = document.getElementById('plan-results');
+    const headings = [...table.tHead.querySelectorAll('th')].map((th) => th.textContent);
+    const rows = [...table.tBodies[0].rows].map((tr) =>
+      [...tr.cells].slice(0, headings.length).map((td) => td.textContent));
+    return { line: document.getElementById('plan-line').textContent, headings, rows };
+  });
+}
+
+function fighterOf(fragment) {
+  return Object.fromEntries(new URLSearchParams(fragment));
+}
+
+const queries = {
+  'a whole Status under a bound, sorted': { status: '15', max: { weight: '150' }, sort: 'scoring' },
+  'every choice set, a height list, bounds at both ends': {
+    status: '15', height: '0..3,7', top: '40', sort: 'weight',
+    sets: { cut: ['normal', 'high'], build: ['light', 'heavy'], template: ['sissy', 'dancer'],
+      bias: ['spd'], kp: ['none', 'lot'], chn: ['low'], cnd: ['average', 'high'] },
+    min: { CND: '12' }, max: { STR: '10' },
+  },
+  'a height range in listing order, every row': {
+    status: '3', height: '-2..0', top: 'all', sets: { template: ['flasher'], cut: ['low'], build: ['normal'] },
+  },
+  'an empty result': { status: '15', height: '5', min: { scoring: '99999' } },
+};
+
+for (const [name, plan] of Object.entries(queries)) {
+  test(`the plan lists what varnholt-cli table lists: ${name}`, async () => {
+    const page = await openPage(browser, { viewport: wide });
+    await enterPlan(page, plan);
+    assert.deepEqual(await shownTable(page), cliTable(plan));
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+}
+
+test('a refused value is shown by its field in varnholt-cli\'s words; the results stay', async () => {
+  const page = await openPage(browser, { viewport: wide });
+  const good = { status: '15', height: '5', sort: 'scoring' };
+  await enterPlan(page, good);
+  const before = await shownTable(page);
+  for (const [plan, key, words] of [
+    [{ height: '26' }, 'height', cliError(['--status', '15', '--height', '26'])],
+    [{ height: '5', max: { weight: 'abc' } }, 'max',
+      cliError(['--status', '15', '--height', '5', '--max', 'weight=abc'])],
+  ]) {
+    await enterPlan(page, plan);
+    const shown = await page.tab.evaluate((k) => ({
+      message: document.getElementById(`plan-error-${k}`).textContent,
+      invalid: [...document.querySelectorAll('[aria-invalid=true]')].map((f) => f.id || f.dataset.field),
+    }), key);
+    assert.ok(words.includes(shown.message) && shown.message !== '', `${shown.message} / ${words}`);
+    assert.equal(shown.invalid.length, 1);
+    assert.deepEqual(await shownTable(page), before);
+  }
+  await page.close();
+});
+
+function cliError(args) {
+  try {
+    cli(['table', ...args]);
+  } catch (error) {
+    return error.stderr;
+  }
+  throw new Error('varnholt-cli took it');
+}
+
+test('choosing a row, or a point of the chart, shows that fighter in the window', async () => {
+  const page = await openPage(browser, { viewport: wide });
+  await enterPlan(page, { status: '20', height: '4..6', sort: 'end', top: '5' });
+  const fighters = await page.tab.$$eval('#plan-results tbody tr', (rows) => rows.map((r) => r.dataset.fighter));
+  await page.tab.click('#plan-results tbody tr:nth-child(3) button[data-action="show"]');
+  const { checked, ...figures } = await page.shown();
+  assert.deepEqual(figures, expectedScreen(cliFighter(fighterOf(fighters[2]))));
+  assert.equal(await page.tab.$eval('#plan-results tr.chosen', (r) => r.dataset.fighter), fighters[2]);
+  // The front's last point, chosen from the keyboard: the arrows walk the line, Enter shows.
+  await page.tab.focus('#plan-y');
+  await page.tab.keyboard.press('Tab');
+  const front = await page.tab.$$eval('#plan-chart .on-front', (p) => p.map((c) => c.dataset.fighter));
+  for (let i = 0; i < front.length; ++i) {
+    await page.tab.keyboard.press('ArrowRight');
+  }
+  await page.tab.keyboard.press('Enter');
+  const shown = await page.shown();
+  delete shown.checked;
+  assert.deepEqual(shown, expectedScreen(cliFighter(fighterOf(front.at(-1)))));
+  assert.match(await page.tab.$eval('#plan-chart-note', (n) => n.textContent), /: Status 20, height /);
+  // The front's first point under the finger.
+  await (await page.tab.$('#plan-chart .on-front')).tap();
+  const tapped = await page.shown();
+  delete tapped.checked;
+  assert.deepEqual(tapped, expectedScreen(cliFighter(fighterOf(front[0]))));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('the chart holds every fighter of the query, and its front is the best at each weight', async () => {
+  const page = await openPage(browser, { viewport: wide });
+  const plan = { status: '15', height: '5', sets: { cut: ['normal'] }, top: '3' };
+  await enterPlan(page, plan);
+  const points = await page.tab.$eval('#plan-chart', (chart) => chart.varnholtPoints);
+  const front = await page.tab.$$eval('#plan-chart .on-front', (p) => p.map((c) => c.dataset.fighter));
+  // Every matching fighter from the CSV, merged by weight and scoring in listing order.
+  const [header, ...lines] = cli(['table', ...cliArgs({ ...plan, top: 'all' }), '--format', 'csv'])
+    .trimEnd().split('\n');
+  const columns = header.split(',');
+  const merged = new Map();
+  for (const l of lines) {
+    const row = Object.fromEntries(l.split(',').map((v, i) => [columns[i], v]));
+    const key = `${row.weight},${row.scoring}`;
+    const fragment = ['status', 'height', 'cut', 'build', 'template', 'bias', 'kp', 'chn', 'cnd']
+      .map((k) => `${k}=${row[k]}`).join('&');
+    const seen = merged.get(key) ?? { x: Number(row.weight), y: Number(row.scoring), count: 0, fragment };
+    seen.count += 1;
+    merged.set(key, seen);
+  }
+  assert.equal(points.reduce((sum, p) => sum + p[2], 0), lines.length);
+  assert.deepEqual(new Set(points.map((p) => `${p[0]},${p[1]},${p[2]}`)),
+    new Set([...merged.values()].map((p) => `${p.x},${p.y},${p.count}`)));
+  const best = [];
+  for (const p of [...merged.values()].sort((a, b) => a.x - b.x || b.y - a.y)) {
+    if (best.every((q) => q.y < p.y) && !best.some((q) => q.x === p.x)) {
+      best.push(p);
+    }
+  }
+  assert.deepEqual(front, best.map((p) => p.fragment));
+  await page.close();
+});
+
+test('a heading sorts by its figure, by click and by key, and says so', async () => {
+  const page = await openPage(browser, { viewport: wide });
+  await enterPlan(page, { status: '12', height: '3' });
+  await page.tab.click('#plan-results th button[data-sort="AGL"]');
+  await settled(page);
+  assert.deepEqual(await shownTable(page), cliTable({ status: '12', height: '3', sort: 'AGL' }));
+  assert.equal(await page.tab.$eval('#plan-results th[aria-sort]', (th) => th.textContent), 'AGL');
+  await page.tab.focus('#plan-results th button[data-sort="STR"]');
+  await page.tab.keyboard.press('Enter');
+  await settled(page);
+  assert.deepEqual(await shownTable(page), cliTable({ status: '12', height: '3', sort: 'STR' }));
+  assert.equal(await page.tab.evaluate(() => document.activeElement.dataset.sort), 'STR');
+  assert.equal(await page.tab.$eval('#plan-line', (p) => p.getAttribute('aria-live')), 'polite');
+  await page.close();
+});
+
+test('Download CSV gives the bytes of varnholt-cli table --format csv', async () => {
+  const page = await openPage(browser, { viewport: wide });
+  const plan = { status: '15', height: '-2..1', sets: { template: ['ropist'] }, min: { CND: '12' }, sort: 'stun', top: '7' };
+  await enterPlan(page, plan);
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'varnholt-download-'));
+  const session = await page.tab.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+  await page.tab.focus('#plan-csv');
+  await page.tab.keyboard.press('Enter');
+  const file = path.join(folder, 'varnholt-plan.csv');
+  while (!fs.existsSync(file)) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  assert.deepEqual(fs.readFileSync(file), Buffer.from(cli(['table', ...cliArgs(plan), '--format', 'csv'])));
+  fs.rmSync(folder, { recursive: true, force: true });
+  await page.close();
+});
+
+test('pinned fighters stand side by side with each figure\'s difference from the first', async () => {
+  const first = { status: '15', height: '5', cut: 'normal', build: 'normal', template: 'slugger',
+    bias: 'none', kp: 'none', chn: 'average', cnd: 'average' };
+  const page = await openPage(browser, { viewport: wide, fragment: `#${new URLSearchParams(first)}` });
+  await enterPlan(page, { height: '5', sort: 'scoring', top: '5' });
+  await page.tab.click('#plan-pin-window');
+  const rows = await page.tab.$$eval('#plan-results tbody tr', (r) => r.map((tr) => tr.dataset.fighter));
+  for (const n of [1, 2]) {
+    await page.tab.click(`#plan-results tbody tr:nth-child(${n}) button[data-action="pin"]`);
+  }
+  const sheets = [first, fighterOf(rows[0]), fighterOf(rows[1])].map(cliFighter);
+  const shown = await page.tab.evaluate(() => Object.fromEntries([...document.querySelectorAll(
+    '#plan-compare tbody tr')].map((tr) => [tr.cells[0].textContent, [...tr.cells].slice(1).map((td) =>
+    [td.firstChild.textContent, td.querySelector('.difference')?.textContent ?? ''])])));
+  for (const figure of figures) {
+    const values = sheets.map((s) => s[figure]);
+    const expected = values.map((v, i) => [String(v),
+      i === 0 ? '' : `${v - values[0] > 0 ? '+' : ''}${v - values[0]}`]);
+    assert.deepEqual(shown[figure], expected, figure);
+  }
+  assert.deepEqual(shown.template, sheets.map((s) => [s.template, '']));
+  // Up to four: a fifth is refused until one is removed.
+  for (const n of [3, 4]) {
+    await page.tab.click(`#plan-results tbody tr:nth-child(${n}) button[data-action="pin"]`);
+  }
+  assert.equal(await page.tab.$$eval('#plan-compare thead th', (h) => h.length), 4);
+  assert.equal(await page.tab.$eval('#plan-compare-full', (p) => p.hidden), false);
+  await page.tab.click('#plan-compare thead th:nth-child(2) button');
+  assert.equal(await page.tab.$$eval('#plan-compare thead th', (h) => h.length), 3);
+  await page.close();
+});
+
+test('the link carries the plan both ways; a bad plan in it is passed over', async () => {
+  const page = await openPage(browser, { viewport: wide });
+  const plan = { status: '9', height: '2..4', sets: { bias: ['agl', 'none'] }, max: { weight: '120' }, sort: 'CND', top: '12' };
+  await enterPlan(page, plan);
+  const fragment = await page.fragment();
+  assert.match(fragment, /(^|&)plan\.status=9(&|$)/);
+  const shared = await openPage(browser, { viewport: wide, fragment: `#${fragment}` });
+  await settled(shared);
+  assert.deepEqual(await shownTable(shared), cliTable(plan));
+  assert.equal(await shared.tab.$eval('#plan-height', (f) => f.value), '2..4');
+  await shared.close();
+  const window = 'status=15&height=5&cut=normal&build=normal&template=slugger&bias=none&kp=none&chn=average&cnd=average';
+  for (const bad of ['plan.status=-1', 'plan.height=99', 'plan.top=<script>window.hacked=1</script>',
+    'plan.min=weight:%zz', 'plan.status=1&plan.status=2']) {
+    const opened = await openPage(browser, { viewport: wide, fragment: `#${window}&${bad}` });
+    await settled(opened);
+    const { checked, ...figures } = await opened.shown();
+    assert.deepEqual(figures, expectedScreen(cliFighter(fighterOf(window))), bad);
+    assert.deepEqual(await opened.tab.evaluate(() => [document.getElementById('plan-status').value,
+      document.getElementById('plan-height').value, typeof window.hacked]), ['15', 'any', 'undefined'], bad);
+    assert.deepEqual(opened.errors, []);
+    await opened.close();
+  }
+  await page.close();
+});
+
+test('on a phone the plan stands below the window and nothing scrolls sideways', async () => {
+  const page = await openPage(browser, { viewport: { width: 360, height: 740 } });
+  await enterPlan(page, { status: '15', height: 'any', sort: 'scoring' });
+  const layout = await page.tab.evaluate(() => ({
+    scroll: document.documentElement.scrollWidth,
+    window: document.getElementById('Form1').getBoundingClientRect().toJSON(),
+    plan: document.getElementById('plan').getBoundingClientRect().toJSON(),
+  }));
+  assert.equal(layout.scroll, 360);
+  assert.deepEqual([layout.window.width, layout.window.height], [360, 509]);
+  assert.ok(layout.plan.top >= layout.window.bottom && layout.plan.right <= 360, JSON.stringify(layout));
+  // F6 goes from the plan to the window and back.
+  await page.tab.keyboard.press('F6');
+  assert.deepEqual(await page.focused(), { id: 'txtaps', wholeTextSelected: true });
+  await page.tab.keyboard.press('F6');
+  assert.deepEqual(await page.focused(), { id: 'plan-status', wholeTextSelected: true });
+  assert.deepEqual((await page.shown()).outputs, outputs.map(() => ''));
+  await page.close();
+});
