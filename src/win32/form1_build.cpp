@@ -64,35 +64,31 @@ std::size_t index_of(const control_layout& control)
 std::vector<std::size_t> creation_order()
 {
     const auto layout = form_layout();
-    const auto by_tab_place = [&layout](std::size_t a, std::size_t b) {
-        return layout[a].tab_index < layout[b].tab_index;
-    };
-    const auto children = [&layout, &by_tab_place](std::string_view parent, bool with_tab_place) {
+    const auto untabbed = [&layout](std::string_view parent) {
         std::vector<std::size_t> found;
         for (const control_layout& c : layout) {
-            if (c.parent == parent && (c.tab_index >= 0) == with_tab_place) {
+            if (c.parent == parent && c.tab_index < 0) {
                 found.push_back(index_of(c));
             }
         }
-        std::stable_sort(found.begin(), found.end(), by_tab_place);
         return found;
     };
 
     std::vector<std::size_t> order;
-    for (const std::size_t i : children("", true)) {
-        if (layout[i].kind == control_kind::group) {
-            for (const std::size_t button : children(layout[i].name, true)) {
-                order.push_back(button);
+    for (const control_layout* c : tab_children("")) {
+        if (c->kind == control_kind::group) {
+            for (const control_layout* button : tab_children(c->name)) {
+                order.push_back(index_of(*button));
             }
-            order.push_back(i);
-            for (const std::size_t covered : children(layout[i].name, false)) {
+            order.push_back(index_of(*c));
+            for (const std::size_t covered : untabbed(c->name)) {
                 order.push_back(covered);
             }
         } else {
-            order.push_back(i);
+            order.push_back(index_of(*c));
         }
     }
-    for (const std::size_t i : children("", false)) {
+    for (const std::size_t i : untabbed("")) {
         order.push_back(i);
     }
     return order;
