@@ -78,22 +78,6 @@ constexpr control_layout controls[] = {
 };
 // clang-format on
 
-// A parent's children that have a place in its tab order, in that order.
-std::vector<const control_layout*> tab_children(std::string_view parent)
-{
-    std::vector<const control_layout*> found;
-    for (const control_layout& c : controls) {
-        if (c.parent == parent && c.tab_index >= 0) {
-            found.push_back(&c);
-        }
-    }
-    std::stable_sort(
-        found.begin(), found.end(), [](const control_layout* a, const control_layout* b) {
-            return a->tab_index < b->tab_index;
-        });
-    return found;
-}
-
 std::vector<const control_layout*> make_tab_order()
 {
     std::vector<const control_layout*> order;
@@ -124,6 +108,21 @@ std::vector<std::string_view> make_tab_chain()
 std::span<const control_layout> form_layout()
 {
     return controls;
+}
+
+std::vector<const control_layout*> tab_children(std::string_view parent)
+{
+    std::vector<const control_layout*> found;
+    for (const control_layout& c : controls) {
+        if (c.parent == parent && c.tab_index >= 0) {
+            found.push_back(&c);
+        }
+    }
+    std::stable_sort(
+        found.begin(), found.end(), [](const control_layout* a, const control_layout* b) {
+            return a->tab_index < b->tab_index;
+        });
+    return found;
 }
 
 const control_layout& layout_of(std::string_view name)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace varnholt {
 
@@ -71,6 +72,10 @@ std::span<const control_layout> form_layout();
 
 // The control of that name; there is always one for the names above.
 const control_layout& layout_of(std::string_view name);
+
+// The parent's children that have a place in its tab order (parent "": the window's own), in that
+// order.
+std::vector<const control_layout*> tab_children(std::string_view parent);
 
 // Every control with a place in the tab order, in that order (the table's tab_index within each
 // parent), with each group's buttons standing in the group's place.

@@ -76,13 +76,18 @@ TForm1::~TForm1()
 void TForm1::create_window(HINSTANCE instance)
 {
     register_window_class(instance, &TForm1::window_proc, paints_.window_brush());
-    RECT outer { 0, 0, client_width, client_height };
-    AdjustWindowRectEx(&outer, frame_style, FALSE, 0);
     const std::wstring title = widen(application_title);
     // No WS_CLIPCHILDREN: the window's own background shows inside the group boxes, which leave
     // it unpainted.
-    CreateWindowExW(0, window_class, title.c_str(), frame_style, window_left, window_top,
-        outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance, this);
+    CreateWindowExW(0, window_class, title.c_str(), frame_style, window_left, window_top, 0, 0,
+        nullptr, nullptr, instance, this);
+    // Its dpi is known once it is on a monitor: the stored place and size at that dpi.
+    dpi_ = dpi_of(window_);
+    const font_set unused = paints_.scale_fonts(dpi_);
+    const RECT outer = outer_rect(
+        { 0, 0, scaled(client_width, dpi_), scaled(client_height, dpi_) }, frame_style, dpi_);
+    SetWindowPos(window_, nullptr, scaled(window_left, dpi_), scaled(window_top, dpi_),
+        outer.right - outer.left, outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
     // The task bar and Alt+Tab show the large icon; the title bar the small one.
     SendMessageW(window_, WM_SETICON, ICON_BIG,
         reinterpret_cast<LPARAM>(LoadIconW(instance, MAKEINTRESOURCEW(VARNHOLT_ICON))));
@@ -276,6 +281,16 @@ LRESULT TForm1::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
             SetFocus(focus_);
         }
         return 0;
+    case WM_DPICHANGED: {
+        // Moved to a monitor of another dpi, or the user changed the display's scale: the
+        // system suggests the window's new place and size.
+        rescale(HIWORD(wparam));
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);
+        SetWindowPos(window_, nullptr, suggested.left, suggested.top,
+            suggested.right - suggested.left, suggested.bottom - suggested.top,
+            SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;

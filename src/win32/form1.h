@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dpi.h"
 #include "form1_binding.h"
 #include "form_layout.h"
 #include "paints.h"
@@ -50,6 +51,8 @@ private:
     void build_controls(HINSTANCE instance);
     HWND create_control(HINSTANCE instance, const control_layout& control, bool starts_group);
     void fit_to_caption(HWND label);
+    // The fonts and every control at another dpi; the window itself is sized by the caller.
+    void rescale(int dpi);
 
     void on_command(HWND from, int code);
     void on_input_event();
@@ -59,6 +62,7 @@ private:
 
     form_paints paints_;
     HWND window_ = nullptr;
+    int dpi_ = layout_dpi;
     std::vector<HWND> controls_; // in the order of form_layout()
     std::vector<bool> checked_; // each radio button's state as last seen
     std::vector<bool> tab_stops_; // each radio button's own tab-stop flag

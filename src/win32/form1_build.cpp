@@ -1,6 +1,7 @@
 // The window's controls, made from the layout table with their stored settings.
 
 #include "control_ids.h"
+#include "dpi.h"
 #include "form1.h"
 #include "tab_stops.h"
 #include "vocabulary.h"
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <uxtheme.h>
 
 namespace varnholt {
 namespace {
@@ -64,42 +67,39 @@ std::size_t index_of(const control_layout& control)
 std::vector<std::size_t> creation_order()
 {
     const auto layout = form_layout();
-    const auto by_tab_place = [&layout](std::size_t a, std::size_t b) {
-        return layout[a].tab_index < layout[b].tab_index;
-    };
-    const auto children = [&layout, &by_tab_place](std::string_view parent, bool with_tab_place) {
+    const auto untabbed = [&layout](std::string_view parent) {
         std::vector<std::size_t> found;
         for (const control_layout& c : layout) {
-            if (c.parent == parent && (c.tab_index >= 0) == with_tab_place) {
+            if (c.parent == parent && c.tab_index < 0) {
                 found.push_back(index_of(c));
             }
         }
-        std::stable_sort(found.begin(), found.end(), by_tab_place);
         return found;
     };
 
     std::vector<std::size_t> order;
-    for (const std::size_t i : children("", true)) {
-        if (layout[i].kind == control_kind::group) {
-            for (const std::size_t button : children(layout[i].name, true)) {
-                order.push_back(button);
+    for (const control_layout* c : tab_children("")) {
+        if (c->kind == control_kind::group) {
+            for (const control_layout* button : tab_children(c->name)) {
+                order.push_back(index_of(*button));
             }
-            order.push_back(i);
-            for (const std::size_t covered : children(layout[i].name, false)) {
+            order.push_back(index_of(*c));
+            for (const std::size_t covered : untabbed(c->name)) {
                 order.push_back(covered);
             }
         } else {
-            order.push_back(i);
+            order.push_back(index_of(*c));
         }
     }
-    for (const std::size_t i : children("", false)) {
+    for (const std::size_t i : untabbed("")) {
         order.push_back(i);
     }
     return order;
 }
 
-// Left and Top of a group's controls count from the group box's corner.
-POINT client_position(const control_layout& control)
+// Where the control lies in the client area at that dpi. Left and Top of a group's controls count
+// from the group box's corner.
+RECT placed_rect(const control_layout& control, int dpi)
 {
     POINT at { control.left, control.top };
     if (!control.parent.empty()) {
@@ -107,7 +107,7 @@ POINT client_position(const control_layout& control)
         at.x += group.left;
         at.y += group.top;
     }
-    return at;
+    return scaled_rect(at.x, at.y, control.width, control.height, dpi);
 }
 
 int window_height(HWND window)
@@ -138,20 +138,59 @@ void let_tab_leave(HWND memo)
 
 constexpr auto selection_field = static_cast<WPARAM>(-1); // CB_SETITEMHEIGHT's closed part
 
-// The closed list takes the stored height, the open one shows the stored number of items.
-void size_list(HWND list, const control_layout& control)
+SIZE text_size(HWND control, std::wstring_view text)
 {
+    HDC dc = GetDC(control);
+    const HGDIOBJ old_font
+        = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size {};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old_font);
+    ReleaseDC(control, dc);
+    return size;
+}
+
+// The closed list's width at which its widest item shows whole beside the arrow: the system's
+// arrow is wider than the one the stored width was measured with.
+int width_for_items(HWND list)
+{
+    COMBOBOXINFO parts {};
+    parts.cbSize = sizeof(parts);
+    if (!GetComboBoxInfo(list, &parts)) {
+        return 0;
+    }
+    int widest = 0;
+    const auto count = static_cast<WPARAM>(SendMessageW(list, CB_GETCOUNT, 0, 0));
+    for (WPARAM i = 0; i < count; ++i) {
+        std::wstring item(
+            static_cast<std::size_t>(SendMessageW(list, CB_GETLBTEXTLEN, i, 0)), L'\0');
+        SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
+        widest = std::max<int>(widest, text_size(list, item).cx);
+    }
+    RECT outer;
+    GetWindowRect(list, &outer);
+    const int beside_item = (outer.right - outer.left) - (parts.rcItem.right - parts.rcItem.left);
+    // The item's text keeps a margin from each side of its field.
+    constexpr int text_margins = 2 * 2;
+    return widest + text_margins + beside_item;
+}
+
+// The closed list takes the stored height and at least the stored width, the open one shows the
+// stored number of items.
+void size_list(HWND list, const RECT& stored)
+{
+    const int height = stored.bottom - stored.top;
     // How the closed part's item height adds up to the list's height differs between systems:
     // correct by what is measured.
     auto field = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, selection_field, 0));
-    for (int attempt = 0; attempt < 3 && window_height(list) != control.height; ++attempt) {
-        field += control.height - window_height(list);
+    for (int attempt = 0; attempt < 3 && window_height(list) != height; ++attempt) {
+        field += height - window_height(list);
         SendMessageW(list, CB_SETITEMHEIGHT, selection_field, field);
     }
     const auto item = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, 0, 0));
-    const int dropped = control.height + visible_list_items * item + 2;
-    SetWindowPos(
-        list, nullptr, 0, 0, control.width, dropped, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int dropped = height + visible_list_items * item + 2;
+    const int width = std::max<int>(stored.right - stored.left, width_for_items(list));
+    SetWindowPos(list, nullptr, 0, 0, width, dropped, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace
@@ -183,11 +222,14 @@ HWND TForm1::create_control(HINSTANCE instance, const control_layout& c, bool st
     DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style;
     style |= c.tab_stop ? WS_TABSTOP : 0;
     style |= starts_group ? WS_GROUP : 0;
-    const POINT at = client_position(c);
+    const RECT at = placed_rect(c, dpi_);
     const std::wstring text = stored_text(c);
-    HWND control = CreateWindowExW(kind.extended_style, kind.name, text.c_str(), style, at.x, at.y,
-        c.width, c.height, window_, reinterpret_cast<HMENU>(INT_PTR { control_id(c.name) }),
-        instance, nullptr);
+    HWND control = CreateWindowExW(kind.extended_style, kind.name, text.c_str(), style, at.left,
+        at.top, at.right - at.left, at.bottom - at.top, window_,
+        reinterpret_cast<HMENU>(INT_PTR { control_id(c.name) }), instance, nullptr);
+    // The window's own look, not the visual style's: a styled group box or radio button draws
+    // its caption in the style's colour, not in the window's green.
+    SetWindowTheme(control, L" ", L" ");
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(paints_.font_of(c)), FALSE);
 
     switch (c.kind) {
@@ -200,7 +242,7 @@ HWND TForm1::create_control(HINSTANCE instance, const control_layout& c, bool st
         for (const std::string_view item : items_of_list(c.name)) {
             SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(item).c_str()));
         }
-        size_list(control, c);
+        size_list(control, at);
         break;
     case control_kind::radio:
         SendMessageW(control, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -217,18 +259,31 @@ HWND TForm1::create_control(HINSTANCE instance, const control_layout& c, bool st
     return control;
 }
 
-// Labels size themselves to their caption, as the stored widths were measured.
+void TForm1::rescale(int dpi)
+{
+    dpi_ = dpi;
+    const font_set old_fonts = paints_.scale_fonts(dpi);
+    const auto layout = form_layout();
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const control_layout& c = layout[i];
+        const RECT at = placed_rect(c, dpi);
+        SetWindowPos(controls_[i], nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
+            SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(paints_.font_of(c)), TRUE);
+        if (c.kind == control_kind::drop_down) {
+            size_list(controls_[i], at);
+        } else if (c.kind == control_kind::label) {
+            fit_to_caption(controls_[i]);
+        }
+    }
+}
+
+// Labels size themselves to their caption, as the stored widths were measured; at a larger scale
+// the font may need a pixel more than the stored height.
 void TForm1::fit_to_caption(HWND label)
 {
-    const std::wstring caption = window_text(label);
-    HDC dc = GetDC(label);
-    const HGDIOBJ old_font
-        = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
-    SIZE size {};
-    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-    SelectObject(dc, old_font);
-    ReleaseDC(label, dc);
-    SetWindowPos(label, nullptr, 0, 0, size.cx, window_height(label),
+    const SIZE text = text_size(label, window_text(label));
+    SetWindowPos(label, nullptr, 0, 0, text.cx, std::max<int>(window_height(label), text.cy),
         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -1,6 +1,9 @@
 #include "paints.h"
 
+#include "dpi.h"
 #include "wide_text.h"
+
+#include <utility>
 
 namespace varnholt {
 namespace {
@@ -21,33 +24,77 @@ HFONT make_font(int pixels, bool bold, bool underline)
 
 } // namespace
 
+font_set::font_set(int dpi)
+    : normal_(make_font(scaled(font_pixels, dpi), false, false))
+    , heading_(make_font(scaled(heading_font_pixels, dpi), true, true))
+    , bold_(make_font(scaled(font_pixels, dpi), true, false))
+{
+}
+
+font_set::~font_set()
+{
+    release();
+}
+
+font_set::font_set(font_set&& other) noexcept
+    : normal_(std::exchange(other.normal_, nullptr))
+    , heading_(std::exchange(other.heading_, nullptr))
+    , bold_(std::exchange(other.bold_, nullptr))
+{
+}
+
+font_set& font_set::operator=(font_set&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        normal_ = std::exchange(other.normal_, nullptr);
+        heading_ = std::exchange(other.heading_, nullptr);
+        bold_ = std::exchange(other.bold_, nullptr);
+    }
+    return *this;
+}
+
+void font_set::release()
+{
+    for (HFONT font : { normal_, heading_, bold_ }) {
+        if (font != nullptr) {
+            DeleteObject(font);
+        }
+    }
+}
+
+HFONT font_set::of(font_role role) const
+{
+    switch (role) {
+    case font_role::heading:
+        return heading_;
+    case font_role::bold:
+        return bold_;
+    case font_role::normal:
+        break;
+    }
+    return normal_;
+}
+
 form_paints::form_paints()
-    : window_font_(make_font(font_pixels, false, false))
-    , heading_font_(make_font(heading_font_pixels, true, true))
-    , bold_font_(make_font(font_pixels, true, false))
+    : fonts_(layout_dpi)
     , window_brush_(CreateSolidBrush(colour_ref(window_colour)))
 {
 }
 
 form_paints::~form_paints()
 {
-    DeleteObject(window_font_);
-    DeleteObject(heading_font_);
-    DeleteObject(bold_font_);
     DeleteObject(window_brush_);
 }
 
 HFONT form_paints::font_of(const control_layout& control) const
 {
-    switch (control.font) {
-    case font_role::heading:
-        return heading_font_;
-    case font_role::bold:
-        return bold_font_;
-    case font_role::normal:
-        break;
-    }
-    return window_font_;
+    return fonts_.of(control.font);
+}
+
+font_set form_paints::scale_fonts(int dpi)
+{
+    return std::exchange(fonts_, font_set(dpi));
 }
 
 HBRUSH form_paints::colours(HDC dc, control_kind kind) const

@@ -5,9 +5,15 @@
 #include "control_ids.h"
 #include "form_layout.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 #include <windows.h>
 
 namespace {
@@ -76,8 +82,12 @@ std::string shown_text(HWND control, control_kind kind)
     return escaped(utf8(title));
 }
 
+// What the report being written holds so far.
+std::map<std::string, std::string> values_put;
+
 void put(const std::string& key, const std::string& value)
 {
+    values_put[key] = value;
     std::fputs((key + "=" + value + "\n").c_str(), stdout);
 }
 
@@ -184,6 +194,18 @@ void report_controls(HWND form)
                 put(key + ".item" + std::to_string(i), escaped(utf8(item)));
             }
         }
+        if (c.kind == control_kind::memo) {
+            // Where each shown line starts in the text: a stored line that wraps shows as two.
+            const auto lines = SendMessageW(control, EM_GETLINECOUNT, 0, 0);
+            std::string starts;
+            for (WPARAM i = 0; i < static_cast<WPARAM>(lines); ++i) {
+                if (i > 0) {
+                    starts += ',';
+                }
+                starts += std::to_string(SendMessageW(control, EM_LINEINDEX, i, 0));
+            }
+            put(key + ".line_starts", starts);
+        }
         if (c.kind == control_kind::entry) {
             const auto selection = static_cast<DWORD>(SendMessageW(control, EM_GETSEL, 0, 0));
             put(key + ".selection",
@@ -253,6 +275,228 @@ void report_popups(HWND form)
     }
 }
 
+// The program's file.
+std::wstring program_path(HWND form)
+{
+    DWORD id = 0;
+    GetWindowThreadProcessId(form, &id);
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+    wchar_t path[MAX_PATH] = {};
+    DWORD length = MAX_PATH;
+    const bool named = process != nullptr && QueryFullProcessImageNameW(process, 0, path, &length);
+    if (process != nullptr) {
+        CloseHandle(process);
+    }
+    return named ? path : L"";
+}
+
+// What Explorer shows in the file's properties: its version resource's texts.
+void report_file(HWND form)
+{
+    const std::wstring path = program_path(form);
+    DWORD unused = 0;
+    std::vector<char> block(GetFileVersionInfoSizeW(path.c_str(), &unused));
+    if (block.empty()
+        || !GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(block.size()), block.data())) {
+        return;
+    }
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT size = 0;
+    if (VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &size)) {
+        put("file.version_numbers",
+            std::to_string(HIWORD(fixed->dwFileVersionMS)) + "."
+                + std::to_string(LOWORD(fixed->dwFileVersionMS)) + "."
+                + std::to_string(HIWORD(fixed->dwFileVersionLS)) + "."
+                + std::to_string(LOWORD(fixed->dwFileVersionLS)));
+    }
+    for (const wchar_t* name : { L"ProductName", L"ProductVersion", L"FileVersion",
+             L"FileDescription", L"LegalCopyright", L"OriginalFilename" }) {
+        wchar_t* text = nullptr;
+        std::wstring key = L"\\StringFileInfo\\040904B0\\";
+        key += name;
+        if (VerQueryValueW(block.data(), key.c_str(), reinterpret_cast<void**>(&text), &size)) {
+            put("file." + utf8(name), escaped(utf8(text)));
+        }
+    }
+}
+
+std::uint32_t pixel_word(varnholt::rgb colour)
+{
+    return (std::uint32_t { colour.red } << 16) | (std::uint32_t { colour.green } << 8)
+        | colour.blue;
+}
+
+// The pixels of a screen rectangle, one 0x00RRGGBB word each, from the top row down.
+std::vector<std::uint32_t> grab(const RECT& area)
+{
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    BITMAPINFO format {};
+    format.bmiHeader.biSize = sizeof(format.bmiHeader);
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    GdiFlush();
+    const auto* words = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> pixels(
+        words, words + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (std::uint32_t& p : pixels) {
+        p &= 0xFFFFFFu;
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// The box around the text in `area` of the screen, relative to `origin`; "none" when there is no
+// text. The text is what has the colour `ink`, or without one, what differs from the area's
+// bottom right pixel.
+std::string ink_in(const RECT& area, std::optional<std::uint32_t> ink, POINT origin)
+{
+    const std::vector<std::uint32_t> pixels = grab(area);
+    const LONG width = area.right - area.left;
+    const LONG height = area.bottom - area.top;
+    const std::uint32_t background = pixels.back();
+    RECT box { width, height, 0, 0 };
+    for (LONG y = 0; y < height; ++y) {
+        for (LONG x = 0; x < width; ++x) {
+            const std::uint32_t p = pixels[static_cast<std::size_t>(y * width + x)];
+            if (ink ? p == *ink : p != background) {
+                box = { std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                    std::max(box.bottom, y + 1) };
+            }
+        }
+    }
+    if (box.left >= box.right) {
+        return "none";
+    }
+    OffsetRect(&box, area.left - origin.x, area.top - origin.y);
+    return rect_text(box);
+}
+
+// Moves and sizes a control by its screen rectangle and puts it below `above` (HWND_TOP: above
+// all its siblings), then has it drawn.
+void place(HWND form, HWND control, RECT on_screen, HWND above)
+{
+    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&on_screen), 2);
+    SetWindowPos(control, above, on_screen.left, on_screen.top, on_screen.right - on_screen.left,
+        on_screen.bottom - on_screen.top, SWP_NOACTIVATE);
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+    RedrawWindow(form, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    SendMessageW(form, WM_NULL, 0, 0);
+}
+
+std::string roomy_caption(HWND form, HWND control, const RECT& at, const control_layout& c)
+{
+    constexpr int room = 8;
+    RECT roomy = at;
+    roomy.right += room;
+    roomy.bottom += room;
+    roomy.top -= c.kind == control_kind::radio ? room : 0;
+    // Above its siblings while it has room, then back in its place in the tab order.
+    HWND previous = GetWindow(control, GW_HWNDPREV);
+    place(form, control, roomy, HWND_TOP);
+    // The program shows what it drew once it is idle, soon after.
+    Sleep(10);
+    std::string ink = ink_in(roomy, pixel_word(varnholt::caption_colour), { at.left, at.top });
+    place(form, control, at, previous != nullptr ? previous : HWND_TOP);
+    return ink;
+}
+
+// Each label's and radio button's caption where the control draws it ("X.ink") and where it
+// draws it with room to spare ("X.roomy_ink"), both relative to the control: they differ where
+// the control cuts the caption off. Room to the right and below; a radio button, which centres
+// its caption, gets as much above.
+void report_captions(HWND form)
+{
+    std::vector<RECT> places;
+    for (const control_layout& c : varnholt::form_layout()) {
+        RECT at;
+        GetWindowRect(GetDlgItem(form, varnholt::control_id(c.name)), &at);
+        places.push_back(at);
+        if (c.kind == control_kind::label || c.kind == control_kind::radio) {
+            put(std::string(c.name) + ".ink",
+                ink_in(at, pixel_word(varnholt::caption_colour), { at.left, at.top }));
+        }
+    }
+    const auto layout = varnholt::form_layout();
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const control_layout& c = layout[i];
+        if (c.kind != control_kind::label && c.kind != control_kind::radio) {
+            continue;
+        }
+        const std::string key(c.name);
+        HWND control = GetDlgItem(form, varnholt::control_id(c.name));
+        std::string roomy = roomy_caption(form, control, places[i], c);
+        if (roomy != values_put[key + ".ink"]) {
+            Sleep(200); // a second look, in case the screen was not up to date
+            roomy = roomy_caption(form, control, places[i], c);
+        }
+        put(key + ".roomy_ink", roomy);
+    }
+}
+
+// Each closed list's item text, "X.ink" relative to the list, and where its item field ends,
+// "X.field_right": the first column right of the text, along its middle row, in neither the
+// text's nor the field's colour. (A list with the focus shows its item in the system's colours.)
+void report_lists(HWND form)
+{
+    const std::uint32_t ink = pixel_word(varnholt::entry_text_colour);
+    for (const control_layout& c : varnholt::form_layout()) {
+        if (c.kind != control_kind::drop_down) {
+            continue;
+        }
+        RECT at;
+        GetWindowRect(GetDlgItem(form, varnholt::control_id(c.name)), &at);
+        const std::string text = ink_in(at, ink, { at.left, at.top });
+        put(std::string(c.name) + ".ink", text);
+        int x = 0, y = 0, width = 0, height = 0;
+        if (std::sscanf(text.c_str(), "%d,%d,%d,%d", &x, &y, &width, &height) != 4) {
+            continue;
+        }
+        const RECT row { at.left, at.top + y + height / 2, at.right, at.top + y + height / 2 + 1 };
+        const std::vector<std::uint32_t> pixels = grab(row);
+        const std::uint32_t field = pixels[static_cast<std::size_t>(x - 1)];
+        auto end = static_cast<std::size_t>(x + width);
+        while (end < pixels.size() && (pixels[end] == field || pixels[end] == ink)) {
+            ++end;
+        }
+        put(std::string(c.name) + ".field_right", std::to_string(end));
+    }
+}
+
+// The item text in each row of the open list: "list.row<i>.ink", relative to the row.
+void report_rows(HWND form)
+{
+    process_windows windows {};
+    GetWindowThreadProcessId(form, &windows.process);
+    EnumWindows(find_popups, reinterpret_cast<LPARAM>(&windows));
+    if (windows.open_list == nullptr) {
+        return;
+    }
+    RECT client;
+    GetClientRect(windows.open_list, &client);
+    MapWindowPoints(windows.open_list, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const auto row_height
+        = static_cast<LONG>(SendMessageW(windows.open_list, LB_GETITEMHEIGHT, 0, 0));
+    for (LONG top = client.top, row = 0; row_height > 0 && top + row_height <= client.bottom;
+         top += row_height, ++row) {
+        const RECT at { client.left, top, client.right, top + row_height };
+        put("list.row" + std::to_string(row) + ".ink",
+            ink_in(at, std::nullopt, { at.left, at.top }));
+    }
+}
+
 void report_state()
 {
     HWND form = FindWindowW(L"TForm1", nullptr);
@@ -266,15 +510,38 @@ void report_state()
     std::fflush(stdout);
 }
 
+using report_function = void (*)(HWND form);
+
+report_function other_report(std::string_view command)
+{
+    const std::pair<std::string_view, report_function> reports[] = { { "file", report_file },
+        { "captions", report_captions }, { "lists", report_lists }, { "rows", report_rows } };
+    for (const auto& [name, report] : reports) {
+        if (command.starts_with(name)) {
+            return report;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int main()
 {
+    // Every rectangle in the screen's own pixels, whatever the dpi the window runs at.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     char line[256];
     while (std::fgets(line, sizeof(line), stdin) != nullptr) {
         const std::string_view command(line);
+        values_put.clear();
         if (command.starts_with("state")) {
             report_state();
+        } else if (const auto report = other_report(command)) {
+            if (HWND form = FindWindowW(L"TForm1", nullptr)) {
+                report(form);
+            }
+            std::fputs(".\n", stdout);
+            std::fflush(stdout);
         } else if (command.starts_with("close")) {
             PostMessageW(FindWindowW(L"TForm1", nullptr), WM_CLOSE, 0, 0);
             std::fputs(".\n", stdout);

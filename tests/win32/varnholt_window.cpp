@@ -104,11 +104,15 @@ void varnholt_window::enter(std::string_view entry, std::string_view text)
         name + " shows \"" + wanted + "\"");
 }
 
-void varnholt_window::pick(std::string_view list, int index)
+void varnholt_window::pick(
+    std::string_view list, int index, const std::function<void()>& while_open)
 {
     click_at(on_screen(opened_, list));
     const window_state open
         = wait_until([](const window_state& s) { return s.has("list.rect"); }, "the list opens");
+    if (while_open) {
+        while_open();
+    }
     const screen_rect items = open.rect("list.rect");
     const int item_height = std::stoi(open.value(std::string(list) + ".item_height"));
     // One pixel of border, then the items from the top.

@@ -38,8 +38,9 @@ public:
     // Clicks into an entry, selects and deletes its text, types this one; waits until it shows.
     void enter(std::string_view entry, std::string_view text);
 
-    // Opens a drop-down list with a click and clicks one of its items.
-    void pick(std::string_view list, int index);
+    // Opens a drop-down list with a click and clicks one of its items; `while_open` runs in
+    // between.
+    void pick(std::string_view list, int index, const std::function<void()>& while_open = {});
 
     // Closes the window as its close button would; the program's exit code (-1: it did not end).
     int close();

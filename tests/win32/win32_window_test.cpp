@@ -2,6 +2,7 @@
 // the behaviour cases every window passes alike (tests/cases), and what only this window shows.
 
 #include "case_file.h"
+#include "test_paths.h"
 #include "varnholt_window.h"
 #include "version.h"
 
@@ -25,15 +26,10 @@ void PrintTo(const behaviour_case& c, std::ostream* os)
 } // namespace varnholt::cases
 
 namespace win32_test {
+
+test_paths given;
+
 namespace {
-
-struct paths {
-    std::string program; // varnholt.exe
-    std::string probe; // win32_probe.exe
-    std::string prefix; // the private wine prefix
-};
-
-paths given;
 
 class win32_window : public testing::Test {
 protected:
@@ -81,7 +77,13 @@ TEST_F(win32_window, opens_with_its_stored_frame_and_layout)
 
     // A few controls where the layout puts them; a group's buttons count from its corner.
     EXPECT_EQ(s.value("txtaps.rect"), "272,208,33,21");
-    EXPECT_EQ(s.value("cmbbuild.rect"), "232,176,73,21");
+    // The Build list is wider than stored, by what the system's arrow takes beyond the one the
+    // stored width was measured with: every item shows whole (tests/win32/scaled_window_test).
+    const screen_rect build = s.rect("cmbbuild.rect");
+    EXPECT_EQ(build.x, 232);
+    EXPECT_EQ(build.y, 176);
+    EXPECT_GE(build.width, 73);
+    EXPECT_EQ(build.height, 21);
     EXPECT_EQ(s.value("Memo1.rect"), "136,344,209,153");
     EXPECT_EQ(s.value("kp3.rect"), "24,312,81,17");
     // Labels fit their captions; in "MS Sans Serif" these are the stored widths.
@@ -89,6 +91,17 @@ TEST_F(win32_window, opens_with_its_stored_frame_and_layout)
     EXPECT_EQ(s.value("lblscore.rect"), "136,307,73,13");
     EXPECT_EQ(s.value("Label15.rect"), "136,331,53,13");
     EXPECT_EQ(s.value("cnd1.rect"), "24,440,73,17");
+
+    // What Explorer shows in the file's properties.
+    const window_state file = desktop->ask("file");
+    EXPECT_EQ(file.value("file.ProductName"), "Varnholt");
+    EXPECT_EQ(file.value("file.ProductVersion"), VARNHOLT_VERSION);
+    EXPECT_EQ(file.value("file.FileVersion"), VARNHOLT_VERSION);
+    EXPECT_EQ(file.value("file.version_numbers"), VARNHOLT_VERSION ".0");
+    EXPECT_EQ(file.value("file.OriginalFilename"), "varnholt.exe");
+    EXPECT_NE(file.value("file.FileDescription"), "");
+    EXPECT_TRUE(file.value("file.LegalCopyright").starts_with("Copyright"))
+        << file.value("file.LegalCopyright");
 }
 
 TEST_F(win32_window, a_longer_caption_widens_its_label)

@@ -13,14 +13,14 @@ namespace win32_test {
 namespace {
 
 // Xvfb picks a free display and writes its number to the descriptor it is given.
-pid_t start_x_server(std::string& display)
+pid_t start_x_server(std::string& display, const std::string& screen)
 {
     int number[2];
     if (pipe(number) != 0) {
         throw std::runtime_error("pipe failed");
     }
     const child_process server = start({ "Xvfb", "-displayfd", std::to_string(number[1]), "-screen",
-                                           "0", "1024x768x24", "-nolisten", "tcp" },
+                                           "0", screen + "x24", "-nolisten", "tcp" },
         child_output::discarded);
     close(number[1]);
     std::string line;
@@ -77,11 +77,11 @@ std::string unescaped(std::string_view text)
 
 } // namespace
 
-wine_desktop::wine_desktop(
-    const std::string& prefix, const std::string& probe, window_frames frames)
+wine_desktop::wine_desktop(const std::string& prefix, const std::string& probe,
+    window_frames frames, const std::string& screen)
 {
     std::string display;
-    x_server_ = start_x_server(display);
+    x_server_ = start_x_server(display, screen);
     set_wine_environment(std::filesystem::absolute(prefix), display);
     if (!std::filesystem::exists(std::filesystem::path(prefix) / "system.reg")) {
         run({ "wineboot", "-i" });
@@ -107,9 +107,9 @@ wine_desktop::~wine_desktop()
     waitpid(x_server_, nullptr, 0);
 }
 
-window_state wine_desktop::read_window()
+window_state wine_desktop::ask(const std::string& report)
 {
-    write_all(probe_.to_child, "state\n");
+    write_all(probe_.to_child, report + "\n");
     std::map<std::string, std::string> values;
     std::string line;
     for (;;) {
@@ -125,6 +125,13 @@ window_state wine_desktop::read_window()
         }
     }
     return window_state(std::move(values));
+}
+
+void wine_desktop::set_dpi(int dpi)
+{
+    // Each program reads it when it starts.
+    run({ "wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
+        "REG_DWORD", "/d", std::to_string(dpi), "/f" });
 }
 
 void wine_desktop::close_window()

@@ -17,14 +17,25 @@ enum class window_frames { none, drawn_by_wine };
 
 class wine_desktop {
 public:
+    // The screen is 1024 x 768 unless given ("2048x1536").
     wine_desktop(const std::string& prefix, const std::string& probe,
-        window_frames frames = window_frames::none);
+        window_frames frames = window_frames::none, const std::string& screen = "1024x768");
     ~wine_desktop();
     wine_desktop(const wine_desktop&) = delete;
     wine_desktop& operator=(const wine_desktop&) = delete;
 
     // What the window and any box of its show now, read by the probe.
-    window_state read_window();
+    window_state read_window() { return ask("state"); }
+
+    // The probe's other reports: "file", what the program's file says of itself (its version
+    // resource); "captions", where the labels and radio buttons draw their captions, in place
+    // and with room to spare; "lists", where the closed lists draw their items; "rows", where an
+    // open list draws its items.
+    window_state ask(const std::string& report);
+
+    // The display's dots per inch for programs started from now on, as Windows' display scale
+    // sets them: 96 at 100 %, 120 at 125 % ...
+    void set_dpi(int dpi);
 
     // Asks the window to close, as its close button would.
     void close_window();
