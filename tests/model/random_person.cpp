@@ -1,5 +1,6 @@
 // The random person for windows driven from outside this process: prints each action and what the
-// window must show after it, one JSON object a line, for a driver to perform and compare.
+// window must show after it (the error boxes it raised among it), one JSON object a line, for a
+// driver to perform and compare.
 //
 //   random_person WINDOW --seed N --actions N   the actions of a seed
 //   random_person WINDOW --replay FILE          the actions of a file, one to_line() a line
@@ -31,11 +32,22 @@ std::string json_list(const std::vector<std::string>& items)
     return out + ']';
 }
 
+// The error box ends a message with a full stop unless it ends in one, or in a sign before it.
+std::string boxed(std::string message)
+{
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
+        message += '.';
+    }
+    return message;
+}
+
 void print(const action& a, const window_model& model, std::size_t errors_before)
 {
     const screen s = model.expected();
-    const std::vector<std::string> raised(
-        model.errors().begin() + static_cast<long>(errors_before), model.errors().end());
+    std::vector<std::string> raised;
+    for (std::size_t i = errors_before; i < model.errors().size(); ++i) {
+        raised.push_back(boxed(model.errors()[i]));
+    }
     std::vector<std::string> outputs(s.outputs.begin(), s.outputs.end());
     std::cout << "{\"line\":" << json_string(std::string_view(to_line(a)))
               << ",\"kind\":" << json_string(kind_name(a.what)) << ",\"target\":" << a.target

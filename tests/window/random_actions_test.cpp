@@ -3,8 +3,10 @@
 // with what the window model works out. A mismatch fails with its seed and a shortened sequence
 // of actions that reproduces it.
 //
-// VARNHOLT_RANDOM_SEEDS (default 4) and VARNHOLT_RANDOM_ACTIONS (default 1500 per seed) set the
-// amount; docs/reliability.md gives the long run.
+// The person and the model are tests/model's, shared with the page's and the Win32 window's
+// drivers. VARNHOLT_RANDOM_SEEDS (default 4) or one VARNHOLT_RANDOM_SEED, and
+// VARNHOLT_RANDOM_ACTIONS (default 1500 per seed) set the amount; docs/reliability.md gives the
+// long run.
 
 #include "random_actions.h"
 #include "window_page.h"
@@ -321,6 +323,11 @@ void random_actions_test::scripted_sequences_match_the_model()
 void random_actions_test::random_actions_match_the_model_data()
 {
     QTest::addColumn<std::uint32_t>("seed");
+    // One chosen seed, as the page's and the Win32 window's drivers take it; or seeds 1 to N.
+    if (const int chosen = from_environment("VARNHOLT_RANDOM_SEED", 0); chosen > 0) {
+        QTest::addRow("seed %d", chosen) << static_cast<std::uint32_t>(chosen);
+        return;
+    }
     const int seeds = from_environment("VARNHOLT_RANDOM_SEEDS", 4);
     for (int seed = 1; seed <= seeds; ++seed) {
         QTest::addRow("seed %d", seed) << static_cast<std::uint32_t>(seed);
