@@ -1,11 +1,14 @@
 // Runs beside varnholt.exe in the same wine prefix and reports what its window shows, read through
 // the Windows API as any other program could. Each line "state" on standard input is answered
-// with key=value lines and a line holding only "."; "close" asks the window to close.
+// with key=value lines and a line holding only "."; "close" asks the window to close;
+// "clipboard TEXT" puts TEXT (UTF-16 code units, four hexadecimal digits each) on the clipboard, as
+// a person copies text from elsewhere.
 
 #include "control_ids.h"
 #include "form_layout.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <windows.h>
@@ -266,15 +269,40 @@ void report_state()
     std::fflush(stdout);
 }
 
+void set_clipboard(std::string_view hex)
+{
+    std::wstring text;
+    for (; hex.size() >= 4; hex.remove_prefix(4)) {
+        text += static_cast<wchar_t>(std::stoul(std::string(hex.substr(0, 4)), nullptr, 16));
+    }
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        SetClipboardData(CF_UNICODETEXT, memory);
+        CloseClipboard();
+    }
+}
+
 } // namespace
 
 int main()
 {
-    char line[256];
+    char line[4096]; // a clipboard text of a thousand code units
     while (std::fgets(line, sizeof(line), stdin) != nullptr) {
         const std::string_view command(line);
         if (command.starts_with("state")) {
             report_state();
+        } else if (command.starts_with("clipboard ")) {
+            std::string_view hex = command.substr(10);
+            while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) {
+                hex.remove_suffix(1);
+            }
+            set_clipboard(hex);
+            std::fputs(".\n", stdout);
+            std::fflush(stdout);
         } else if (command.starts_with("close")) {
             PostMessageW(FindWindowW(L"TForm1", nullptr), WM_CLOSE, 0, 0);
             std::fputs(".\n", stdout);
