@@ -34,25 +34,25 @@ const keys = {
   End: 35, Home: 36, Backspace: 8, Delete: 46, ArrowUp: 38, ArrowDown: 40, Escape: 27, Control: 17,
 };
 
-// The page's hands: input events sent one after another without waiting for each. The browser
-// handles input in the order sent, and the last one's answer comes once all are handled.
+// The page's hands: input events through the DevTools protocol, as the browser's own input. Mouse
+// events are answered before the page has handled them, so what they do is waited for.
 class Hands {
   constructor(page, cdp, places) {
     this.page = page;
     this.cdp = cdp;
     this.places = places; // each control's middle, read once: controls never move
-    this.pending = [];
-    this.focused = null; // the entry that has the focus, if one has
+    this.last = Promise.resolve();
+    this.mouseUps = 0;
   }
 
+  // Each event waits for the answer to the one before: the browser may reorder events of
+  // different kinds (mouse, keys, text) sent at once.
   send(method, params) {
-    this.pending.push(this.cdp.send(method, params));
+    this.last = this.last.then(() => this.cdp.send(method, params));
   }
 
-  async done() {
-    const all = this.pending;
-    this.pending = [];
-    await Promise.all(all);
+  done() {
+    return this.last;
   }
 
   key(name) {
@@ -61,6 +61,18 @@ class Hands {
       windowsVirtualKeyCode: code });
     this.send('Input.dispatchKeyEvent', { type: 'keyUp', key: name, code: name,
       windowsVirtualKeyCode: code });
+  }
+
+  // The browser answers a mouse event before the page has handled it: waits until the page has
+  // seen every button released so far, and so the clicks that came with them.
+  async clicksHandled() {
+    await this.done();
+    const released = (sent) => window.personMouseUps >= sent;
+    for (let tries = 0; !(await this.page.tab.evaluate(released, this.mouseUps)); ++tries) {
+      if (tries === 1000) {
+        throw new Error('the page did not take the click');
+      }
+    }
   }
 
   // Ctrl with a letter, carrying the editing command that key stands for.
@@ -91,12 +103,12 @@ class Hands {
 
   click(id, clicks = 1) {
     const { x, y } = this.places[id];
-    this.focused = entries.includes(id) ? id : null;
     for (let clickCount = 1; clickCount <= clicks; ++clickCount) {
       this.send('Input.dispatchMouseEvent',
         { type: 'mousePressed', x, y, button: 'left', buttons: 1, clickCount });
       this.send('Input.dispatchMouseEvent',
         { type: 'mouseReleased', x, y, button: 'left', buttons: 0, clickCount });
+      ++this.mouseUps;
     }
   }
 }
@@ -141,11 +153,10 @@ async function readAndDismiss(hands, errors) {
 async function perform(hands, a) {
   const errors = [];
   const entry = entries[a.target];
-  // Into the entry with a click, unless the person is in it already.
-  const into = (where) => {
-    if (hands.focused !== entry) {
-      hands.click(entry);
-    }
+  // Into the entry with a click; the keys wait until the page has handled it.
+  const into = async (where) => {
+    hands.click(entry);
+    await hands.clicksHandled();
     if (where === 'all') {
       hands.shortcut('A', 'selectAll');
     } else {
@@ -154,26 +165,28 @@ async function perform(hands, a) {
   };
   const paste = async (where) => {
     await hands.page.tab.evaluate((text) => navigator.clipboard.writeText(text), a.text);
-    into(where);
+    await into(where);
     hands.shortcut('V', 'paste');
   };
   switch (a.kind) {
-    case 'type_at_end': into('End'); hands.type(a.text); break;
-    case 'type_at_start': into('Home'); hands.type(a.text); break;
-    case 'type_over_all': into('all'); hands.type(a.text); break;
-    case 'backspace_at_end': into('End'); hands.key('Backspace'); break;
-    case 'delete_all': into('all'); hands.key('Delete'); break;
-    case 'cut_all': into('all'); hands.shortcut('X', 'cut'); break;
+    case 'type_at_end': await into('End'); hands.type(a.text); break;
+    case 'type_at_start': await into('Home'); hands.type(a.text); break;
+    case 'type_over_all': await into('all'); hands.type(a.text); break;
+    case 'backspace_at_end': await into('End'); hands.key('Backspace'); break;
+    case 'delete_all': await into('all'); hands.key('Delete'); break;
+    case 'cut_all': await into('all'); hands.shortcut('X', 'cut'); break;
     case 'paste_at_end': await paste('End'); break;
     case 'paste_over_all': await paste('all'); break;
-    case 'click': hands.click(radios[a.target]); break;
-    case 'double_click': hands.click(radios[a.target], 2); break;
+    case 'click':
+    case 'double_click':
+      hands.click(radios[a.target], a.kind === 'click' ? 1 : 2);
+      await hands.clicksHandled();
+      break;
     case 'key_cut':
     case 'key_build': {
       // The closed list has the focus; each arrow moves one item, and an error box that opens
       // on the way is closed before the next arrow.
       const list = lists[a.kind];
-      hands.focused = null;
       for (;;) {
         const at = await hands.page.tab.$eval(`#${list}`, (select) => {
           select.focus();
@@ -210,6 +223,11 @@ function differences(shown, expected) {
 
 async function freshHands() {
   const page = await openPage(browser, { viewport: { width: 800, height: 600 } });
+  // Counts what the page has handled of the mouse, seen before anything of the page sees it.
+  await page.tab.evaluate(() => {
+    window.personMouseUps = 0;
+    document.addEventListener('mouseup', () => ++window.personMouseUps, true);
+  });
   const places = await page.tab.evaluate((ids) => Object.fromEntries(ids.map((id) => {
     const r = document.getElementById(id).getBoundingClientRect();
     return [id, { x: r.x + r.width / 2, y: r.y + r.height / 2 }];
