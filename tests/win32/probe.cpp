@@ -1,6 +1,8 @@
 // Runs beside varnholt.exe in the same wine prefix and reports what its window shows, read through
 // the Windows API as any other program could. Each line "state" on standard input is answered
-// with key=value lines and a line holding only "."; "close" asks the window to close.
+// with key=value lines and a line holding only "."; "close" asks the window to close;
+// "clipboard TEXT" puts TEXT (UTF-16 code units, four hexadecimal digits each) on the clipboard, as
+// a person copies text from elsewhere.
 
 #include "control_ids.h"
 #include "form_layout.h"
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -524,13 +527,30 @@ report_function other_report(std::string_view command)
     return nullptr;
 }
 
+void set_clipboard(std::string_view hex)
+{
+    std::wstring text;
+    for (; hex.size() >= 4; hex.remove_prefix(4)) {
+        text += static_cast<wchar_t>(std::stoul(std::string(hex.substr(0, 4)), nullptr, 16));
+    }
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        SetClipboardData(CF_UNICODETEXT, memory);
+        CloseClipboard();
+    }
+}
+
 } // namespace
 
 int main()
 {
     // Every rectangle in the screen's own pixels, whatever the dpi the window runs at.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    char line[256];
+    char line[4096]; // a clipboard text of a thousand code units
     while (std::fgets(line, sizeof(line), stdin) != nullptr) {
         const std::string_view command(line);
         values_put.clear();
@@ -540,6 +560,14 @@ int main()
             if (HWND form = FindWindowW(L"TForm1", nullptr)) {
                 report(form);
             }
+            std::fputs(".\n", stdout);
+            std::fflush(stdout);
+        } else if (command.starts_with("clipboard ")) {
+            std::string_view hex = command.substr(10);
+            while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) {
+                hex.remove_suffix(1);
+            }
+            set_clipboard(hex);
             std::fputs(".\n", stdout);
             std::fflush(stdout);
         } else if (command.starts_with("close")) {

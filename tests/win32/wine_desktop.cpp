@@ -141,6 +141,13 @@ void wine_desktop::close_window()
     while (read_line(probe_.from_child, line) && line != ".") { }
 }
 
+void wine_desktop::set_clipboard(const std::string& hex_units)
+{
+    write_all(probe_.to_child, "clipboard " + hex_units + "\n");
+    std::string line;
+    while (read_line(probe_.from_child, line) && line != ".") { }
+}
+
 void wine_desktop::xdotool(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> command { "xdotool" };

@@ -40,6 +40,9 @@ public:
     // Asks the window to close, as its close button would.
     void close_window();
 
+    // Puts text on the clipboard, given as UTF-16 code units in hexadecimal ("0035002e").
+    void set_clipboard(const std::string& hex_units);
+
     // Real input through the X server: xdotool with these arguments.
     void xdotool(const std::vector<std::string>& arguments);
 

@@ -3,10 +3,12 @@
 // with what the window model works out. A mismatch fails with its seed and a shortened sequence
 // of actions that reproduces it.
 //
-// VARNHOLT_RANDOM_SEEDS (default 4) and VARNHOLT_RANDOM_ACTIONS (default 1500 per seed) set the
-// amount; docs/reliability.md gives the long run.
+// The person and the model are tests/model's, shared with the page's and the Win32 window's
+// drivers. VARNHOLT_RANDOM_SEEDS (default 4) or one VARNHOLT_RANDOM_SEED, and
+// VARNHOLT_RANDOM_ACTIONS (default 1500 per seed) set the amount; docs/reliability.md gives the
+// long run.
 
-#include "window_model.h"
+#include "random_actions.h"
 #include "window_page.h"
 
 #include <QClipboard>
@@ -14,10 +16,10 @@
 #include <QTest>
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <vector>
 
 using namespace varnholt;
+using namespace varnholt::model;
 using namespace Qt::StringLiterals;
 
 class random_actions_test : public QObject {
@@ -33,79 +35,21 @@ private Q_SLOTS:
 
 namespace {
 
-enum class kind {
-    type_at_end, // click into the entry, End, one character
-    type_at_start, // Home, one character
-    type_over_all, // Ctrl+A, one character
-    backspace_at_end,
-    delete_all, // Ctrl+A, Delete
-    paste_at_end, // the text on the clipboard, Ctrl+V
-    paste_over_all,
-    click, // a radio button, checked or not
-    double_click,
-    pick_cut,
-    pick_build,
-};
-
-struct action {
-    kind what;
-    int target = 0; // entry 0 Status, 1 Height; radio index; list item
-    QString text;
-};
-
-const QStringList cuts { u"low"_s, u"normal"_s, u"high"_s };
-const QStringList builds { u"very light"_s, u"light"_s, u"little light"_s, u"normal"_s,
-    u"little heavy"_s, u"heavy"_s, u"very heavy"_s };
-
-QString visible(const QString& text)
+QString q(const std::u16string& text)
 {
-    QString out;
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != u'"' && c != u'\\') {
-            out += c;
-        } else {
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        }
-    }
-    return u'"' + out + u'"';
+    return QString::fromStdU16String(text);
 }
 
-QString describe(const action& a)
+QString q(const std::string& text)
 {
-    const QString entry = a.target == 0 ? QStringLiteral("Status") : QStringLiteral("Height");
-    switch (a.what) {
-    case kind::type_at_end:
-        return entry + QStringLiteral(": type ") + visible(a.text) + QStringLiteral(" at the end");
-    case kind::type_at_start:
-        return entry + QStringLiteral(": type ") + visible(a.text)
-            + QStringLiteral(" at the start");
-    case kind::type_over_all:
-        return entry + QStringLiteral(": select all, type ") + visible(a.text);
-    case kind::backspace_at_end:
-        return entry + QStringLiteral(": backspace at the end");
-    case kind::delete_all:
-        return entry + QStringLiteral(": select all, delete");
-    case kind::paste_at_end:
-        return entry + QStringLiteral(": paste ") + visible(a.text) + QStringLiteral(" at the end");
-    case kind::paste_over_all:
-        return entry + QStringLiteral(": select all, paste ") + visible(a.text);
-    case kind::click:
-        return QStringLiteral("click ") + radio_button_names()[a.target];
-    case kind::double_click:
-        return QStringLiteral("double-click ") + radio_button_names()[a.target];
-    case kind::pick_cut:
-        return QStringLiteral("Cut: pick ") + cuts[a.target];
-    case kind::pick_build:
-        return QStringLiteral("Build: pick ") + builds[a.target];
-    }
-    return {};
+    return QString::fromStdString(text);
 }
 
-QString describe(const std::vector<action>& actions)
+QStringList q(const std::vector<std::string>& texts)
 {
-    QString out;
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        out += QStringLiteral("\n  %1. ").arg(i + 1) + describe(actions[i]);
+    QStringList out;
+    for (const std::string& text : texts) {
+        out << q(text);
     }
     return out;
 }
@@ -122,9 +66,19 @@ void type_key(QLineEdit* entry, const QString& text)
     QTest::sendKeyEvent(QTest::Release, entry, Qt::Key_unknown, text, {});
 }
 
+// The closed list has the focus; each arrow key moves one item.
+void press_arrows_to(QComboBox* list, int item)
+{
+    list->setFocus(Qt::TabFocusReason);
+    while (list->currentIndex() != item) {
+        QTest::keyClick(list, list->currentIndex() < item ? Qt::Key_Down : Qt::Key_Up);
+    }
+}
+
 // The person's hands.
 void perform(window_page& page, const action& a)
 {
+    const QString text = q(a.text);
     QLineEdit* entry = a.target == 0 ? page.form().txtaps : page.form().txtheight;
     const auto into_entry = [&](Qt::Key where) {
         QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(4, entry->height() / 2));
@@ -135,21 +89,21 @@ void perform(window_page& page, const action& a)
         }
     };
     const auto paste = [&] {
-        QGuiApplication::clipboard()->setText(a.text);
+        QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
     };
     switch (a.what) {
     case kind::type_at_end:
         into_entry(Qt::Key_End);
-        type_key(entry, a.text);
+        type_key(entry, text);
         break;
     case kind::type_at_start:
         into_entry(Qt::Key_Home);
-        type_key(entry, a.text);
+        type_key(entry, text);
         break;
     case kind::type_over_all:
         into_entry(Qt::Key_A);
-        type_key(entry, a.text);
+        type_key(entry, text);
         break;
     case kind::backspace_at_end:
         into_entry(Qt::Key_End);
@@ -159,6 +113,10 @@ void perform(window_page& page, const action& a)
         into_entry(Qt::Key_A);
         QTest::keyClick(entry, Qt::Key_Delete);
         break;
+    case kind::cut_all:
+        into_entry(Qt::Key_A);
+        QTest::keyClick(entry, Qt::Key_X, Qt::ControlModifier);
+        break;
     case kind::paste_at_end:
         into_entry(Qt::Key_End);
         paste();
@@ -168,10 +126,11 @@ void perform(window_page& page, const action& a)
         paste();
         break;
     case kind::click:
-        page.click(qPrintable(radio_button_names()[a.target]));
+        page.click(model::radio_button_names()[static_cast<std::size_t>(a.target)]);
         break;
     case kind::double_click: {
-        QRadioButton* button = page.radio(qPrintable(radio_button_names()[a.target]));
+        QRadioButton* button
+            = page.radio(model::radio_button_names()[static_cast<std::size_t>(a.target)]);
         // As the platform delivers a double click: a click, then the second press as a double
         // click, then its release.
         const QPoint inside(6, button->height() / 2);
@@ -181,59 +140,17 @@ void perform(window_page& page, const action& a)
         break;
     }
     case kind::pick_cut:
-        page.pick_cut(cuts[a.target]);
+        page.pick_cut(q(cut_items()[static_cast<std::size_t>(a.target)]));
         break;
     case kind::pick_build:
-        page.pick_build(builds[a.target]);
+        page.pick_build(q(build_items()[static_cast<std::size_t>(a.target)]));
         break;
-    }
-}
-
-// The same action by the rules.
-void apply(window_model& model, const action& a)
-{
-    entry_model& entry = a.target == 0 ? model.status : model.height;
-    const auto typed = [&](qsizetype position) {
-        return typeable(a.text.front()) && entry.insert_at(position, a.text);
-    };
-    bool edited = false;
-    switch (a.what) {
-    case kind::type_at_end:
-        edited = typed(entry.text.size());
+    case kind::key_cut:
+        press_arrows_to(page.form().cmbcuts, a.target);
         break;
-    case kind::type_at_start:
-        edited = typed(0);
+    case kind::key_build:
+        press_arrows_to(page.form().cmbbuild, a.target);
         break;
-    case kind::type_over_all:
-        edited = typeable(a.text.front()) && entry.replace_all(a.text);
-        break;
-    case kind::backspace_at_end:
-        edited = entry.backspace_at_end();
-        break;
-    case kind::delete_all:
-        edited = entry.delete_all();
-        break;
-    case kind::paste_at_end:
-        edited = entry.insert_at(entry.text.size(), a.text);
-        break;
-    case kind::paste_over_all:
-        edited = entry.replace_all(a.text);
-        break;
-    case kind::click:
-    case kind::double_click:
-        model.click(a.target);
-        return;
-    case kind::pick_cut:
-        model.cut_index = a.target;
-        model.input_event(); // picking an item raises the change event, the same item too
-        return;
-    case kind::pick_build:
-        model.build_index = a.target;
-        model.input_event();
-        return;
-    }
-    if (edited) {
-        model.input_event();
     }
 }
 
@@ -247,25 +164,25 @@ std::optional<QString> mismatch(window_page& page, const window_model& model)
                 << what << ": shown " << shown << ", expected " << expected;
         }
     };
-    const screen s = page.shown();
-    const screen e = model.expected();
-    compare("Status", page.form().txtaps->text(), model.status.text);
-    compare("Height", page.form().txtheight->text(), model.height.text);
+    const varnholt::screen s = page.shown();
+    const model::screen e = model.expected();
+    compare("Status", page.form().txtaps->text(), q(model.status.text));
+    compare("Height", page.form().txtheight->text(), q(model.height.text));
     compare("Cut", page.form().cmbcuts->currentIndex(), model.cut_index);
     compare("Build", page.form().cmbbuild->currentIndex(), model.build_index);
-    compare("STR", s.str, e.str);
-    compare("KP", s.kp, e.kp);
-    compare("SPD", s.spd, e.spd);
-    compare("AGL", s.agl, e.agl);
-    compare("CHN", s.chn, e.chn);
-    compare("CND", s.cnd, e.cnd);
-    compare("Weight", s.weight, e.weight);
-    compare("lbleff", s.eff, e.eff);
-    compare("lblper", s.per, e.per);
-    compare("lblscore", s.score, e.score);
-    compare("Memo1", s.memo, e.memo);
-    compare("checked", s.checked, e.checked);
-    compare("errors", page.errors(), model.errors());
+    compare("STR", s.str, q(e.outputs[0]));
+    compare("KP", s.kp, q(e.outputs[1]));
+    compare("SPD", s.spd, q(e.outputs[2]));
+    compare("AGL", s.agl, q(e.outputs[3]));
+    compare("CHN", s.chn, q(e.outputs[4]));
+    compare("CND", s.cnd, q(e.outputs[5]));
+    compare("Weight", s.weight, q(e.outputs[6]));
+    compare("lbleff", s.eff, q(e.eff));
+    compare("lblper", s.per, q(e.per));
+    compare("lblscore", s.score, q(e.score));
+    compare("Memo1", s.memo, q(e.memo));
+    compare("checked", s.checked, q(e.checked));
+    compare("errors", page.errors(), q(model.errors()));
     if (found.isEmpty()) {
         return std::nullopt;
     }
@@ -314,90 +231,6 @@ std::vector<action> shrink(std::vector<action> actions)
     return actions;
 }
 
-// A whole number from 0 to n - 1.
-int below(std::mt19937& rng, int n)
-{
-    return static_cast<int>(rng() % static_cast<std::mt19937::result_type>(n));
-}
-
-// What a person might type: mostly digits, signs and points, then anything else a keyboard or
-// an input method gives, other scripts' digits among them.
-QString random_character(std::mt19937& rng)
-{
-    static const QString odd
-        = QString::fromUtf8(" +eE,\\~\t\u001b\u007f"
-                            "\u0663\uff15\u0969\u00a0\u00e9\u2212\uff0d\u200b\u0301\u00b2\ufeff");
-    const int roll = below(rng, 100);
-    if (roll < 55) {
-        return QString(QChar(u'0' + below(rng, 10)));
-    }
-    if (roll < 65) {
-        return QStringLiteral("-");
-    }
-    if (roll < 72) {
-        return QStringLiteral(".");
-    }
-    if (roll < 80) {
-        return QString(QChar(0x21 + below(rng, 94))); // any printable ASCII
-    }
-    if (roll < 83) {
-        return QString::fromUtf8("\xF0\x9F\x98\x80"); // beyond the 16-bit range: two code units
-    }
-    return QString(odd[below(rng, static_cast<int>(odd.size()))]);
-}
-
-QString random_paste(std::mt19937& rng)
-{
-    static const QStringList texts { u"12345678901234567890"_s, u"-"_s, u"-1"_s, u"5."_s, u" 7"_s,
-        u"+5"_s, QString::fromUtf8("\u0663\u0663"), QString::fromUtf8("\uff15"), u"999"_s, u"-30"_s,
-        u"25"_s, u"26"_s, u"-2"_s, u"-3"_s, u"\n"_s, u"5\n6"_s, u"\t5"_s,
-        QString(QChar(0)) + u"5"_s, u""_s, u"0"_s, u"-0"_s, u"007"_s, u"2147483648"_s,
-        QString::fromUtf8("1\xF0\x9F\x98\x80"),
-        QString::fromUtf8("\xF0\x9F\x98\x80"
-                          "1"),
-        QString::fromUtf8("\u200e5"), QString(200, u'9') };
-    if (below(rng, 4) == 0) {
-        QString text;
-        for (int n = 1 + below(rng, 12); n > 0; --n) {
-            text += random_character(rng);
-        }
-        return text;
-    }
-    return texts[below(rng, static_cast<int>(texts.size()))];
-}
-
-// Appends the next action, or two of them for Flasher followed by another KP level.
-void add_random_action(std::mt19937& rng, std::vector<action>& actions)
-{
-    const int entry = below(rng, 5) < 3 ? 0 : 1;
-    const int roll = below(rng, 100);
-    if (roll < 28) {
-        actions.push_back({ kind::type_at_end, entry, random_character(rng) });
-    } else if (roll < 32) {
-        actions.push_back({ kind::type_at_start, entry, random_character(rng) });
-    } else if (roll < 39) {
-        actions.push_back({ kind::type_over_all, entry, random_character(rng) });
-    } else if (roll < 47) {
-        actions.push_back({ kind::backspace_at_end, entry, {} });
-    } else if (roll < 51) {
-        actions.push_back({ kind::delete_all, entry, {} });
-    } else if (roll < 55) {
-        actions.push_back({ kind::paste_at_end, entry, random_paste(rng) });
-    } else if (roll < 58) {
-        actions.push_back({ kind::paste_over_all, entry, random_paste(rng) });
-    } else if (roll < 84) {
-        actions.push_back(
-            { below(rng, 10) == 0 ? kind::double_click : kind::click, below(rng, 20), {} });
-    } else if (roll < 90) {
-        actions.push_back({ kind::click, 5, {} }); // Flasher
-        actions.push_back({ kind::click, 11 + below(rng, 3), {} });
-    } else if (roll < 94) {
-        actions.push_back({ kind::pick_cut, below(rng, 3), {} });
-    } else {
-        actions.push_back({ kind::pick_build, below(rng, 7), {} });
-    }
-}
-
 int from_environment(const char* name, int fallback)
 {
     bool ok = false;
@@ -420,7 +253,7 @@ void run_and_compare(const std::vector<action>& actions, const QString& origin)
         + QStringLiteral(": the window and the model disagree after action %1:\n  ")
               .arg(failed->second)
         + (again ? again->first : failed->first) + QStringLiteral("\nReproduced by:")
-        + describe(reproducer)));
+        + q(describe(reproducer))));
 }
 
 } // namespace
@@ -449,36 +282,35 @@ void random_actions_test::initTestCase()
 void random_actions_test::scripted_sequences_match_the_model_data()
 {
     QTest::addColumn<std::vector<action>>("actions");
-    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const std::u16string emoji = u"\U0001F600";
     QTest::addRow("long paste stops at the typing limits")
-        << std::vector<action> { { kind::paste_over_all, 0, u"12345678901234567890"_s },
-               { kind::paste_over_all, 1, u"-30000"_s }, { kind::click, 0, {} } };
+        << std::vector<action> { { kind::paste_over_all, 0, u"12345678901234567890" },
+               { kind::paste_over_all, 1, u"-30000" }, { kind::click, 0, {} } };
     QTest::addRow("a character of two code units cut in half by the limit")
-        << std::vector<action> { { kind::paste_over_all, 0, u"12"_s },
+        << std::vector<action> { { kind::paste_over_all, 0, u"12" },
                { kind::paste_at_end, 0, emoji }, { kind::click, 0, {} },
                { kind::backspace_at_end, 0, {} } };
     QTest::addRow("other scripts' digits and signs stop silently")
-        << std::vector<action> { { kind::click, 3, {} },
-               { kind::type_over_all, 0, QString::fromUtf8("\u0663") },
-               { kind::type_over_all, 0, QString::fromUtf8("\uff15") },
-               { kind::type_at_start, 1, u"+"_s }, { kind::type_over_all, 0, u" "_s } };
+        << std::vector<action> { { kind::click, 3, {} }, { kind::type_over_all, 0, u"\u0663" },
+               { kind::type_over_all, 0, u"\uff15" }, { kind::type_at_start, 1, u"+" },
+               { kind::type_over_all, 0, u" " } };
     QTest::addRow("control characters are not typed but are pasted")
-        << std::vector<action> { { kind::click, 0, {} }, { kind::type_at_end, 0, u"\t"_s },
-               { kind::paste_over_all, 0, u"\t5"_s },
-               { kind::paste_over_all, 0, QString(QChar(0)) + u"5"_s } };
+        << std::vector<action> { { kind::click, 0, {} }, { kind::type_at_end, 0, u"\t" },
+               { kind::paste_over_all, 0, u"\t5" },
+               { kind::paste_over_all, 0, std::u16string(1, u'\0') + u"5" } };
     QTest::addRow("every click during a conversion error reports it again")
-        << std::vector<action> { { kind::click, 1, {} }, { kind::type_at_end, 0, u"."_s },
+        << std::vector<action> { { kind::click, 1, {} }, { kind::type_at_end, 0, u"." },
                { kind::click, 12, {} }, { kind::click, 12, {} }, { kind::pick_cut, 0, {} },
                { kind::backspace_at_end, 0, {} } };
     QTest::addRow("flasher, then other KP levels while the entries stop and pass")
         << std::vector<action> { { kind::click, 5, {} }, { kind::click, 11, {} },
-               { kind::delete_all, 0, {} }, { kind::click, 12, {} },
-               { kind::type_at_end, 0, u"7"_s }, { kind::click, 0, {} }, { kind::click, 11, {} } };
+               { kind::delete_all, 0, {} }, { kind::click, 12, {} }, { kind::type_at_end, 0, u"7" },
+               { kind::click, 0, {} }, { kind::click, 11, {} } };
     QTest::addRow("out-of-range entries, rapid clicks between them")
-        << std::vector<action> { { kind::click, 6, {} }, { kind::type_at_start, 0, u"-"_s },
-               { kind::double_click, 9, {} }, { kind::type_over_all, 1, u"9"_s },
-               { kind::type_at_end, 1, u"9"_s }, { kind::delete_all, 0, {} },
-               { kind::type_at_end, 0, u"9"_s }, { kind::paste_over_all, 1, u"-3"_s },
+        << std::vector<action> { { kind::click, 6, {} }, { kind::type_at_start, 0, u"-" },
+               { kind::double_click, 9, {} }, { kind::type_over_all, 1, u"9" },
+               { kind::type_at_end, 1, u"9" }, { kind::delete_all, 0, {} },
+               { kind::type_at_end, 0, u"9" }, { kind::paste_over_all, 1, u"-3" },
                { kind::double_click, 16, {} }, { kind::double_click, 19, {} } };
 }
 
@@ -491,6 +323,11 @@ void random_actions_test::scripted_sequences_match_the_model()
 void random_actions_test::random_actions_match_the_model_data()
 {
     QTest::addColumn<std::uint32_t>("seed");
+    // One chosen seed, as the page's and the Win32 window's drivers take it; or seeds 1 to N.
+    if (const int chosen = from_environment("VARNHOLT_RANDOM_SEED", 0); chosen > 0) {
+        QTest::addRow("seed %d", chosen) << static_cast<std::uint32_t>(chosen);
+        return;
+    }
     const int seeds = from_environment("VARNHOLT_RANDOM_SEEDS", 4);
     for (int seed = 1; seed <= seeds; ++seed) {
         QTest::addRow("seed %d", seed) << static_cast<std::uint32_t>(seed);
@@ -501,11 +338,7 @@ void random_actions_test::random_actions_match_the_model()
 {
     QFETCH(std::uint32_t, seed);
     const auto wanted = static_cast<std::size_t>(from_environment("VARNHOLT_RANDOM_ACTIONS", 1500));
-    std::mt19937 rng(seed);
-    std::vector<action> actions;
-    while (actions.size() < wanted) {
-        add_random_action(rng, actions);
-    }
+    const std::vector<action> actions = random_actions(seed, wanted, repertoire {});
     run_and_compare(actions, QStringLiteral("seed %1").arg(seed));
     if (QTest::currentTestFailed()) {
         return;
