@@ -250,7 +250,6 @@ std::string page_style()
     css += ".error-icon::before{content:\"\\00d7\";display:block;color:#fff;font:bold 28px/32px "
            "Arial,sans-serif;text-align:center}";
     css += "#errorbox button{display:block;margin:0 auto 12px;min-width:75px}";
-    css += touch_style();
     return css;
 }
 
@@ -260,8 +259,11 @@ std::string page_shell()
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
            "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
            "script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'\">\n<title>"
-        + escaped(application_title) + "</title>\n<style>" + page_style() + plan_style()
-        + "</style>\n</head>\n<body>\n" + page_markup() + "\n{{{ SCRIPT }}}\n</body>\n</html>\n";
+        + escaped(application_title) + "</title>\n<style>" + page_style()
+        + plan_style()
+        // Last, so that on a phone the touch layout has the final word over both.
+        + touch_style() + "</style>\n</head>\n<body>\n" + page_markup()
+        + "\n{{{ SCRIPT }}}\n</body>\n</html>\n";
 }
 
 } // namespace varnholt::web

@@ -132,7 +132,8 @@ std::string touch_style()
         css += px(row) + ' ';
     }
     css += ";align-items:end;row-gap:" + px(row_gap)
-        + ";box-sizing:border-box;width:auto;max-width:560px;height:auto;overflow:visible;padding:"
+        + ";box-sizing:border-box;flex:1 1 "
+          "auto;min-width:0;width:auto;max-width:560px;height:auto;overflow:visible;padding:"
         + px(top_padding) + " 6px 16px;font-size:16px;touch-action:manipulation}";
     // Behind the pinned rows, the window's colour hides what scrolls beneath them; a control
     // reached by Tab scrolls into view below them.
@@ -168,6 +169,13 @@ std::string touch_style()
     css += ".form .group>.label{display:none}";
     css += "#errorbox{font-size:16px}";
     css += "#errorbox button{min-width:88px;min-height:" + px(finger) + ";font-size:16px}";
+    // The plan below the window: its text as large, and every field, box and button a finger's
+    // size. The chart's labels scale with the drawing, as a picture's would.
+    css += ".plan,.plan h3,.plan-table{font-size:16px}";
+    css += ".plan input[type=text],.plan select,.plan button,.plan-set label,.plan-bounds summary{"
+           "min-height:"
+        + px(finger) + "}";
+    css += ".plan-set label{display:inline-flex;align-items:center}";
     css += placements();
     css += '}';
     return css;

@@ -160,7 +160,8 @@ test('every input and output has a name for screen readers, and results are anno
   // they keep quiet themselves.
   const cdp = await page.tab.createCDPSession();
   const ratings = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes
-    .filter((node) => node.role?.value === 'status')
+    // The plan's result line is a status too, but unnamed: it is the polite live region.
+    .filter((node) => node.role?.value === 'status' && node.name?.value)
     .map((node) => [node.name.value,
       node.properties.find((property) => property.name === 'live')?.value.value ?? 'off']);
   assert.deepEqual(await ratings(), [['Damage Efficiency (Stun/End):', 'off'],

@@ -49,8 +49,9 @@ function textSizes(tab) {
     const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
     for (let node = walker.nextNode(); node; node = walker.nextNode()) {
       const element = node.parentElement;
+      // The chart's labels are drawn to its scale, as a picture's are.
       if (node.textContent.trim() && element.getClientRects().length > 0
-        && !['SCRIPT', 'STYLE', 'OPTION'].includes(element.tagName)) {
+        && !['SCRIPT', 'STYLE', 'OPTION'].includes(element.tagName) && !element.closest('svg')) {
         sizes.push([element.id || element.tagName, parseFloat(getComputedStyle(element).fontSize)]);
       }
     }
