@@ -37,8 +37,8 @@ struct search_result {
 search_result search_table(const table_search& search, const status_sheets* sheets = nullptr);
 
 // Told of each fighter the search matches, in listing order: the row its block shares, and the
-// fighter's own build and weight. noexcept, so that the page's WebAssembly calls it directly, not
-// through its exception trampoline: it is called for every match.
+// fighter's own build and weight. noexcept: it is called for every match, and a call that cannot
+// throw needs no unwinding path around it.
 class match_sink {
 public:
     virtual ~match_sink() = default;
