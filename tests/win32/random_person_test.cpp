@@ -7,6 +7,7 @@
 // docs/reliability.md gives the long run.
 
 #include "random_actions.h"
+#include "shortest_sequence.h"
 #include "varnholt_window.h"
 
 #include <chrono>
@@ -265,32 +266,17 @@ std::optional<std::pair<std::string, std::size_t>> replay(
     return std::nullopt;
 }
 
-// Drops runs of actions, then single ones, for as long as the window still goes wrong; within a
-// few minutes, as replays under wine are slow.
-std::vector<action> shrink(wine_desktop& desktop, std::vector<action> actions)
+// The shortest sequence found within a few minutes, as replays under wine are slow.
+std::vector<action> shrink(wine_desktop& desktop, const std::vector<action>& actions)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
-    const auto in_time = [&] { return std::chrono::steady_clock::now() < deadline; };
-    for (std::size_t chunk = actions.size() / 2; chunk >= 1 && in_time();) {
-        bool dropped = false;
-        for (std::size_t i = 0; i < actions.size() && actions.size() > 1 && in_time();) {
-            std::vector<action> fewer(actions.begin(), actions.begin() + static_cast<long>(i));
-            fewer.insert(fewer.end(),
-                actions.begin() + static_cast<long>(std::min(i + chunk, actions.size())),
-                actions.end());
-            if (const auto failed = replay(desktop, fewer)) {
-                fewer.resize(failed->second);
-                actions = fewer;
-                dropped = true;
-            } else {
-                i += chunk;
-            }
-        }
-        if (!dropped) {
-            chunk /= 2;
-        }
-    }
-    return actions;
+    return shortest_sequence(
+        actions,
+        [&](const std::vector<action>& fewer) -> std::optional<std::size_t> {
+            const auto failed = replay(desktop, fewer);
+            return failed ? std::optional(failed->second) : std::nullopt;
+        },
+        [&] { return std::chrono::steady_clock::now() < deadline; });
 }
 
 std::uint32_t from_environment(const char* name, std::uint32_t fallback)

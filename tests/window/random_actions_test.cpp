@@ -9,6 +9,7 @@
 // long run.
 
 #include "random_actions.h"
+#include "shortest_sequence.h"
 #include "window_page.h"
 
 #include <QClipboard>
@@ -204,31 +205,18 @@ std::optional<std::pair<QString, std::size_t>> replay(const std::vector<action>&
     return std::nullopt;
 }
 
-// Drops runs of actions, then single ones, for as long as the window still goes wrong.
-std::vector<action> shrink(std::vector<action> actions)
+// The shortest sequence found within 2,000 replays.
+std::vector<action> shrink(const std::vector<action>& actions)
 {
     int replays = 0;
-    for (std::size_t chunk = actions.size() / 2; chunk >= 1 && replays < 2000;) {
-        bool dropped = false;
-        for (std::size_t i = 0; i < actions.size() && actions.size() > 1 && replays < 2000;) {
-            std::vector<action> fewer(actions.begin(), actions.begin() + static_cast<long>(i));
-            fewer.insert(fewer.end(),
-                actions.begin() + static_cast<long>(std::min(i + chunk, actions.size())),
-                actions.end());
+    return shortest_sequence(
+        actions,
+        [&](const std::vector<action>& fewer) -> std::optional<std::size_t> {
             ++replays;
-            if (const auto failed = replay(fewer)) {
-                fewer.resize(failed->second);
-                actions = fewer;
-                dropped = true;
-            } else {
-                i += chunk;
-            }
-        }
-        if (!dropped) {
-            chunk /= 2;
-        }
-    }
-    return actions;
+            const auto failed = replay(fewer);
+            return failed ? std::optional(failed->second) : std::nullopt;
+        },
+        [&] { return replays < 2000; });
 }
 
 int from_environment(const char* name, int fallback)
