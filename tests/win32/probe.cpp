@@ -119,9 +119,8 @@ std::string name_of(HWND form, HWND window)
     return class_of(window);
 }
 
-// Whether the program's file carries an icon that loads at the task bar's size. (The window's
-// own icon handle is not given to other processes.)
-bool has_icon(HWND form)
+// The program's file.
+std::wstring program_path(HWND form)
 {
     DWORD id = 0;
     GetWindowThreadProcessId(form, &id);
@@ -132,7 +131,16 @@ bool has_icon(HWND form)
     if (process != nullptr) {
         CloseHandle(process);
     }
-    HMODULE file = named ? LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE) : nullptr;
+    return named ? path : L"";
+}
+
+// Whether the program's file carries an icon that loads at the task bar's size. (The window's
+// own icon handle is not given to other processes.)
+bool has_icon(HWND form)
+{
+    const std::wstring path = program_path(form);
+    HMODULE file
+        = path.empty() ? nullptr : LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     if (file == nullptr) {
         return false;
     }
@@ -276,21 +284,6 @@ void report_popups(HWND form)
         GetWindowRect(windows.open_list, &at);
         put("list.rect", rect_text(at));
     }
-}
-
-// The program's file.
-std::wstring program_path(HWND form)
-{
-    DWORD id = 0;
-    GetWindowThreadProcessId(form, &id);
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
-    wchar_t path[MAX_PATH] = {};
-    DWORD length = MAX_PATH;
-    const bool named = process != nullptr && QueryFullProcessImageNameW(process, 0, path, &length);
-    if (process != nullptr) {
-        CloseHandle(process);
-    }
-    return named ? path : L"";
 }
 
 // What Explorer shows in the file's properties: its version resource's texts.
