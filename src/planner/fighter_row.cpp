@@ -99,6 +99,16 @@ std::string json_string(std::string_view text)
     return quoted + "\"";
 }
 
+std::string json_strings(const std::vector<std::string>& texts)
+{
+    std::string out = "[";
+    for (const std::string& text : texts) {
+        out += &text == texts.data() ? "" : ",";
+        out += json_string(text);
+    }
+    return out + ']';
+}
+
 namespace {
 
 void append_member(std::string& out, std::string_view name, std::string_view text)

@@ -50,4 +50,7 @@ void append_json_members(std::string& out, const fighter_row& row);
 // A JSON string literal, quotes included.
 std::string json_string(std::string_view text);
 
+// A JSON array of string literals, brackets included.
+std::string json_strings(const std::vector<std::string>& texts);
+
 } // namespace varnholt::planner

@@ -35,24 +35,11 @@ std::vector<pinned> read_fighters(std::string_view fragments)
     return fighters;
 }
 
-std::string json_list(const std::vector<std::string>& texts)
-{
-    std::string out = "[";
-    for (const std::string& text : texts) {
-        if (&text != texts.data()) {
-            out += ',';
-        }
-        out += planner::json_string(text);
-    }
-    out += ']';
-    return out;
-}
-
 std::string row_json(std::string_view name, const std::vector<std::string>& cells,
     const std::vector<std::string>& differences)
 {
-    return "{\"name\":" + planner::json_string(name) + ",\"cells\":" + json_list(cells)
-        + ",\"differences\":" + json_list(differences) + '}';
+    return "{\"name\":" + planner::json_string(name) + ",\"cells\":" + planner::json_strings(cells)
+        + ",\"differences\":" + planner::json_strings(differences) + '}';
 }
 
 std::string signed_difference(std::int64_t difference)

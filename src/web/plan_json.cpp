@@ -17,6 +17,7 @@ namespace {
 
 using planner::append_number;
 using planner::json_string;
+using planner::json_strings;
 
 std::string fighter_fragment(const planner::fighter_row& row)
 {
@@ -50,12 +51,9 @@ void append_rows(std::string& out, const planner::text_table& table,
 {
     out += ",\"rows\":[";
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        out += r == 0 ? "{\"cells\":[" : ",{\"cells\":[";
-        for (const std::string& cell : table.cells[r]) {
-            out += &cell == &table.cells[r].front() ? "" : ",";
-            out += json_string(cell);
-        }
-        out += "],\"fighter\":";
+        out += r == 0 ? "{\"cells\":" : ",{\"cells\":";
+        out += json_strings(table.cells[r]);
+        out += ",\"fighter\":";
         out += json_string(fighter_fragment(rows[r]));
         out += '}';
     }
