@@ -17,16 +17,24 @@ constexpr std::size_t longest_plan = 2000;
 
 constexpr std::string_view link_prefix = "plan.";
 
+// Each '&'-separated pair in turn, empty ones included.
+template <typename Visit> void for_each_pair(std::string_view text, Visit visit)
+{
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('&', start), text.size());
+        visit(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
 std::vector<std::string_view> pairs_of(std::string_view text)
 {
     std::vector<std::string_view> pairs;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('&', start), text.size());
-        if (end > start) {
-            pairs.push_back(text.substr(start, end - start));
+    for_each_pair(text, [&](std::string_view pair) {
+        if (!pair.empty()) {
+            pairs.push_back(pair);
         }
-        start = end + 1;
-    }
+    });
     return pairs;
 }
 
@@ -230,16 +238,13 @@ std::string fighter_part(std::string_view fragment)
     // Empty pairs stay, for the fighter's reader to refuse as before.
     std::string part;
     bool first = true;
-    for (std::size_t start = 0; start <= fragment.size();) {
-        const std::size_t end = std::min(fragment.find('&', start), fragment.size());
-        const std::string_view pair = fragment.substr(start, end - start);
+    for_each_pair(fragment, [&](std::string_view pair) {
         if (!pair.starts_with(link_prefix)) {
             part += first ? "" : "&";
             part += pair;
             first = false;
         }
-        start = end + 1;
-    }
+    });
     return part;
 }
 
