@@ -279,7 +279,12 @@ std::string plan_from_fragment(std::string_view fragment)
         return {};
     }
     const checked_plan checked = check_plan_text(plan);
-    return checked.plan.errors.empty() ? fields_text(checked.query) : std::string();
+    if (!checked.plan.errors.empty()) {
+        return {};
+    }
+    // Table's defaults written out may make a plan near the limit too long to read back.
+    std::string fields = fields_text(checked.query);
+    return plan_link(fields).size() <= longest_plan ? fields : std::string();
 }
 
 std::string fighter_part(std::string_view fragment)

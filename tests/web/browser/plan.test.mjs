@@ -195,6 +195,67 @@ test('choosing a row, or a point of the chart, shows that fighter in the window'
   await page.close();
 });
 
+// Dots off the front, each with no other dot or front point within 8 of its drawn position: where
+// the screen shows a spot 2 to its right, and the point it stands for.
+function lonelyDots(page, count) {
+  return page.tab.evaluate((wanted) => {
+    const chart = document.getElementById('plan-chart');
+    chart.scrollIntoView();
+    const front = [...chart.querySelectorAll('.on-front')].map((c) => [Number(c.getAttribute('cx')),
+      Number(c.getAttribute('cy'))]);
+    const dots = [...chart.querySelector('.points').getAttribute('d').matchAll(/M([-\d.]+) ([-\d.]+)h0/g)]
+      .map((m) => [Number(m[1]), Number(m[2])]);
+    const apart = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1]) >= 8;
+    const found = [];
+    dots.forEach((d, i) => {
+      if (found.length < wanted && front.every((f) => apart(d, f))
+        && dots.every((e, j) => j === i || apart(d, e))) {
+        const spot = new DOMPoint(d[0] + 2, d[1]).matrixTransform(chart.getScreenCTM());
+        found.push({ x: spot.x, y: spot.y, point: chart.varnholtPoints[i] });
+      }
+    });
+    return found;
+  }, count);
+}
+
+test('pointing at or tapping a dot off the front names its fighter; choosing it shows that fighter', async () => {
+  const page = await openPage(browser, { viewport: wide });
+  const plan = { status: '15', height: '5', sets: { cut: ['normal'] }, top: '3' };
+  await enterPlan(page, plan);
+  const [header, ...lines] = cli(['table', ...cliArgs({ ...plan, top: 'all' }), '--format', 'csv'])
+    .trimEnd().split('\n');
+  const columns = header.split(',');
+  const rows = lines.map((l) => Object.fromEntries(l.split(',').map((v, i) => [columns[i], v])));
+  const dots = await lonelyDots(page, 2);
+  assert.equal(dots.length, 2);
+  const inputs = ['status', 'height', 'cut', 'build', 'template', 'bias', 'kp', 'chn', 'cnd'];
+  const note = () => page.tab.$eval('#plan-chart-note', (p) => p.textContent.toLowerCase());
+  // The mouse first points, then clicks; the finger taps at once.
+  const choose = [
+    async ({ x, y }, named) => {
+      await page.tab.mouse.move(x, y);
+      assert.equal(await note(), named);
+      await page.tab.mouse.click(x, y);
+    },
+    ({ x, y }) => page.tab.touchscreen.tap(x, y),
+  ];
+  for (const [n, dot] of dots.entries()) {
+    const [across, up, count] = dot.point;
+    // The first fighter at that point in listing order, as varnholt-cli names and computes it.
+    const at = rows.filter((r) => r.weight === String(across) && r.scoring === String(up));
+    assert.equal(at.length, count);
+    const [line] = cli(['fighter', ...inputs.flatMap((k) => [`--${k}`, at[0][k]])]).split('\n');
+    const named = `${across}, ${up}: ${line}${count > 1 ? ` (${count})` : ''}`.toLowerCase();
+    await page.tab.mouse.move(0, 0);
+    await choose[n](dot, named);
+    assert.equal(await note(), named);
+    const { checked, ...figures } = await page.shown();
+    assert.deepEqual(figures, expectedScreen(cliFighter(at[0])));
+  }
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('the chart holds every fighter of the query, and its front is the best at each weight', async () => {
   const page = await openPage(browser, { viewport: wide });
   const plan = { status: '15', height: '5', sets: { cut: ['normal'] }, top: '3' };
