@@ -195,8 +195,8 @@ test('choosing a row, or a point of the chart, shows that fighter in the window'
   await page.close();
 });
 
-// Dots off the front, each with no other dot or front point within 8 of its drawn position: where
-// the screen shows a spot 2 to its right, and the point it stands for.
+// Dots with no other dot within 6 of their drawn place and no front point within 8: where the
+// screen shows the spot 2 to the right of each, nearer to it than to any other, and its point.
 function lonelyDots(page, count) {
   return page.tab.evaluate((wanted) => {
     const chart = document.getElementById('plan-chart');
@@ -205,11 +205,11 @@ function lonelyDots(page, count) {
       Number(c.getAttribute('cy'))]);
     const dots = [...chart.querySelector('.points').getAttribute('d').matchAll(/M([-\d.]+) ([-\d.]+)h0/g)]
       .map((m) => [Number(m[1]), Number(m[2])]);
-    const apart = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1]) >= 8;
+    const apart = (a, b, far) => Math.hypot(a[0] - b[0], a[1] - b[1]) >= far;
     const found = [];
     dots.forEach((d, i) => {
-      if (found.length < wanted && front.every((f) => apart(d, f))
-        && dots.every((e, j) => j === i || apart(d, e))) {
+      if (found.length < wanted && front.every((f) => apart(d, f, 8))
+        && dots.every((e, j) => j === i || apart(d, e, 6))) {
         const spot = new DOMPoint(d[0] + 2, d[1]).matrixTransform(chart.getScreenCTM());
         found.push({ x: spot.x, y: spot.y, point: chart.varnholtPoints[i] });
       }
@@ -219,9 +219,10 @@ function lonelyDots(page, count) {
 }
 
 test('pointing at or tapping a dot off the front names its fighter; choosing it shows that fighter', async () => {
-  const page = await openPage(browser, { viewport: wide });
-  const plan = { status: '15', height: '5', sets: { cut: ['normal'] }, top: '3' };
-  await enterPlan(page, plan);
+  const plan = { status: '15', height: '5', sets: { cut: ['normal'], template: ['slugger'] }, top: '3' };
+  const page = await openPage(browser, { viewport: wide,
+    fragment: '#plan.status=15&plan.height=5&plan.cut=normal&plan.build=any&plan.template=slugger&plan.top=3' });
+  await settled(page);
   const [header, ...lines] = cli(['table', ...cliArgs({ ...plan, top: 'all' }), '--format', 'csv'])
     .trimEnd().split('\n');
   const columns = header.split(',');
@@ -366,6 +367,17 @@ test('the link carries the plan both ways; a bad plan in it is passed over', asy
   assert.deepEqual(await shownTable(shared), cliTable(plan));
   assert.equal(await shared.tab.$eval('#plan-height', (f) => f.value), '2..4');
   await shared.close();
+  // Written by hand in table's other forms: ranges, FIELD=V, any case, the cut and build left out.
+  const byHand = await openPage(browser, { viewport: wide, fragment: '#plan.status=9&plan.height=2..4'
+    + '&plan.template=ropist..sissy&plan.cnd=low..average&plan.min=cnd=10&plan.sort=SCORING' });
+  await settled(byHand);
+  assert.deepEqual(await shownTable(byHand), cliTable({ status: '9', height: '2..4',
+    sets: { cut: ['low'], build: ['normal'], template: ['ropist', 'dancer', 'sissy'], cnd: ['low', 'average'] },
+    min: { CND: '10' }, sort: 'scoring' }));
+  assert.deepEqual(await byHand.tab.$$eval('fieldset[data-key="template"] input:checked',
+    (boxes) => boxes.map((b) => b.value)), ['ropist', 'dancer', 'sissy']);
+  assert.equal(await byHand.tab.$eval('[data-key="min"][data-field="CND"]', (f) => f.value), '10');
+  await byHand.close();
   const window = 'status=15&height=5&cut=normal&build=normal&template=slugger&bias=none&kp=none&chn=average&cnd=average';
   for (const bad of ['plan.status=-1', 'plan.height=99', 'plan.top=<script>window.hacked=1</script>',
     'plan.min=weight:%zz', 'plan.status=1&plan.status=2']) {
