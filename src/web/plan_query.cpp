@@ -284,7 +284,8 @@ std::string plan_from_fragment(std::string_view fragment)
     }
     // Table's defaults written out may make a plan near the limit too long to read back.
     std::string fields = fields_text(checked.query);
-    return plan_link(fields).size() <= longest_plan ? fields : std::string();
+    const std::string link = plan_link(fields);
+    return !link.empty() && link.size() <= longest_plan ? fields : std::string();
 }
 
 std::string fighter_part(std::string_view fragment)

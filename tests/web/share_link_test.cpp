@@ -160,6 +160,20 @@ INSTANTIATE_TEST_SUITE_P(Forms, HandWrittenPlan, testing::Values(
         "&cnd=any&top=7" }));
 // clang-format on
 
+TEST(HandWrittenPlan, IsTakenOnlyWhileItsFieldsReadBack)
+{
+    const auto heights = [](int count) {
+        std::string list = "5";
+        for (int i = 1; i < count; ++i) {
+            list += ",5";
+        }
+        return list;
+    };
+    EXPECT_NE(plan_from_fragment("plan.status=15&plan.height=" + heights(900)), "");
+    // Within the limit as written, beyond it once table's defaults are written out.
+    EXPECT_EQ(plan_from_fragment("plan.status=15&plan.height=" + heights(980)), "");
+}
+
 class RefusedPlanPart : public testing::TestWithParam<std::string> { };
 
 TEST_P(RefusedPlanPart, IsDroppedWholeAndTheFighterOpensAsUsual)
