@@ -46,6 +46,24 @@ template <typename Value> item_set parse_items(std::string_view text, std::strin
     return parse_item_names(text, option_name, spellings);
 }
 
+// The items as parse_items reads them back: "any" for every item, else a comma list of names in
+// the list's order.
+template <typename Value> std::string item_names(item_set items)
+{
+    const auto rows = words_of<Value>();
+    if (items == every_item(rows.size())) {
+        return "any";
+    }
+    std::string text;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (covers(items, i)) {
+            text += text.empty() ? "" : ",";
+            text += rows[i].spelling;
+        }
+    }
+    return text;
+}
+
 template <typename Value> constexpr item_set only_value(Value value)
 {
     return only_item(static_cast<std::size_t>(index_in_list(value)));

@@ -51,15 +51,9 @@ std::string signed_difference(std::int64_t difference)
 // The choices as the link spells them, in its order, the KP being the one computed with.
 std::vector<std::pair<std::string_view, std::string>> choices_of(const pinned& f)
 {
-    const planner::fighter_row& row = f.row;
-    return { { "status", f.in.status }, { "height", f.in.height },
-        { "cut", std::string(spelling_of(row.cut)) },
-        { "build", std::string(spelling_of(row.build)) },
-        { "template", std::string(spelling_of(row.choice.which)) },
-        { "bias", std::string(spelling_of(row.choice.bias)) },
-        { "kp", std::string(spelling_of(effective_kp(row.choice))) },
-        { "chn", std::string(spelling_of(row.choice.chn)) },
-        { "cnd", std::string(spelling_of(row.choice.cnd)) } };
+    shared_inputs computed = f.in;
+    computed.choice.kp = effective_kp(f.in.choice);
+    return link_pairs(computed);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace varnholt::web {
 
@@ -184,24 +185,68 @@ void check_plan(const planner::table_query& query, read_plan& plan)
     }
 }
 
+// A plan read and checked, with the query as read for the fields to show.
+struct checked_plan {
+    read_plan plan;
+    planner::table_query query;
+};
+
+checked_plan check_plan_text(std::string_view text)
+{
+    checked_plan checked;
+    if (text.size() > longest_plan) {
+        checked.plan.errors.push_back({ "", "the plan is longer than any the page writes" });
+        return checked;
+    }
+    checked.query.top = page_top;
+    for (const std::string_view pair : pairs_of(text)) {
+        read_pair(checked.query, checked.plan.errors, split_pair(pair));
+    }
+    if (checked.plan.errors.empty()) {
+        check_plan(checked.query, checked.plan);
+    }
+    return checked;
+}
+
+// The query as the page's fields hold it, so that they show every form the options take: each
+// key once in the options' order, a set as the items it ticks ("any" for all), a bound as
+// FIELD:V with the field as its row spells it.
+std::string fields_text(const planner::table_query& query)
+{
+    const planner::table_choices& c = query.choices;
+    std::vector<std::pair<std::string_view, std::string>> pairs { { "status", *query.status_text },
+        { "height", query.heights->text }, { "cut", planner::item_names<cut_level>(c.cuts) },
+        { "build", planner::item_names<body_build>(c.builds) },
+        { "template", planner::item_names<fighter_template>(c.templates) },
+        { "bias", planner::item_names<stat_bias>(c.biases) },
+        { "kp", planner::item_names<kp_level>(c.kps) },
+        { "chn", planner::item_names<level>(c.chns) },
+        { "cnd", planner::item_names<level>(c.cnds) } };
+    for (const planner::figure_bound& b : query.bounds) {
+        const std::string field(planner::figure_name(b.field));
+        if (b.least) {
+            pairs.emplace_back("min", field + ":" + std::to_string(*b.least));
+        }
+        if (b.most) {
+            pairs.emplace_back("max", field + ":" + std::to_string(*b.most));
+        }
+    }
+    if (query.sort) {
+        pairs.emplace_back("sort", planner::figure_name(*query.sort));
+    }
+    pairs.emplace_back("top", query.top ? std::to_string(*query.top) : "all");
+    std::string text;
+    for (const auto& [key, value] : pairs) {
+        text.append(text.empty() ? "" : "&").append(key).append("=").append(percent_encoded(value));
+    }
+    return text;
+}
+
 } // namespace
 
 read_plan read_plan_query(std::string_view text)
 {
-    read_plan plan;
-    if (text.size() > longest_plan) {
-        plan.errors.push_back({ "", "the plan is longer than any the page writes" });
-        return plan;
-    }
-    planner::table_query query;
-    query.top = page_top;
-    for (const std::string_view pair : pairs_of(text)) {
-        read_pair(query, plan.errors, split_pair(pair));
-    }
-    if (plan.errors.empty()) {
-        check_plan(query, plan);
-    }
-    return plan;
+    return check_plan_text(text).plan;
 }
 
 std::string plan_link(std::string_view text)
@@ -230,7 +275,17 @@ std::string plan_from_fragment(std::string_view fragment)
             plan += pair.substr(link_prefix.size());
         }
     }
-    return !plan.empty() && read_plan_query(plan).errors.empty() ? plan : std::string();
+    if (plan.empty()) {
+        return {};
+    }
+    const checked_plan checked = check_plan_text(plan);
+    if (!checked.plan.errors.empty()) {
+        return {};
+    }
+    // Table's defaults written out may make a plan near the limit too long to read back.
+    std::string fields = fields_text(checked.query);
+    const std::string link = plan_link(fields);
+    return !link.empty() && link.size() <= longest_plan ? fields : std::string();
 }
 
 std::string fighter_part(std::string_view fragment)

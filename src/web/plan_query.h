@@ -35,8 +35,10 @@ read_plan read_plan_query(std::string_view text);
 // empty when the plan has errors.
 std::string plan_link(std::string_view text);
 
-// The plan a fragment carries (its "plan." pairs without the prefix, joined by "&") when it reads
-// without errors; empty for none, or for any fault in it.
+// The plan a fragment carries (its "plan." pairs without the prefix) when it reads without
+// errors, written as the plan view's fields hold it: every key once, each set as the comma list of
+// its items or "any", each bound as FIELD:V ("status=15&height=any&cut=normal,high&...&top=20").
+// Empty for none, or for any fault in it.
 std::string plan_from_fragment(std::string_view fragment);
 
 // The fragment without its "plan." pairs: the fighter's part.

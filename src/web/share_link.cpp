@@ -14,9 +14,6 @@ namespace {
 // Longer than any fragment the page writes; anything longer is not worth reading.
 constexpr std::size_t longest_fragment = 160;
 
-constexpr std::array<std::string_view, 9> keys { "status", "height", "cut", "build", "template",
-    "bias", "kp", "chn", "cnd" };
-
 template <typename Value> bool read_choice(std::string_view text, Value& out)
 {
     const std::optional<Value> found = parse_choice<Value>(text);
@@ -25,6 +22,41 @@ template <typename Value> bool read_choice(std::string_view text, Value& out)
     }
     return found.has_value();
 }
+
+// One of the nine inputs in a link: its key, and how its value is written and read.
+struct link_input {
+    std::string_view key;
+    std::string (*write)(const shared_inputs&);
+    bool (*read)(shared_inputs&, std::string_view);
+};
+
+// The nine inputs in the order a link gives them.
+constexpr std::array<link_input, 9> link_inputs { {
+    { "status", [](const shared_inputs& in) { return in.status; },
+        [](shared_inputs& in, std::string_view v) {
+            in.status = v;
+            return true;
+        } },
+    { "height", [](const shared_inputs& in) { return in.height; },
+        [](shared_inputs& in, std::string_view v) {
+            in.height = v;
+            return true;
+        } },
+    { "cut", [](const shared_inputs& in) { return std::string(spelling_of(in.cut)); },
+        [](shared_inputs& in, std::string_view v) { return read_choice(v, in.cut); } },
+    { "build", [](const shared_inputs& in) { return std::string(spelling_of(in.build)); },
+        [](shared_inputs& in, std::string_view v) { return read_choice(v, in.build); } },
+    { "template", [](const shared_inputs& in) { return std::string(spelling_of(in.choice.which)); },
+        [](shared_inputs& in, std::string_view v) { return read_choice(v, in.choice.which); } },
+    { "bias", [](const shared_inputs& in) { return std::string(spelling_of(in.choice.bias)); },
+        [](shared_inputs& in, std::string_view v) { return read_choice(v, in.choice.bias); } },
+    { "kp", [](const shared_inputs& in) { return std::string(spelling_of(in.choice.kp)); },
+        [](shared_inputs& in, std::string_view v) { return read_choice(v, in.choice.kp); } },
+    { "chn", [](const shared_inputs& in) { return std::string(spelling_of(in.choice.chn)); },
+        [](shared_inputs& in, std::string_view v) { return read_choice(v, in.choice.chn); } },
+    { "cnd", [](const shared_inputs& in) { return std::string(spelling_of(in.choice.cnd)); },
+        [](shared_inputs& in, std::string_view v) { return read_choice(v, in.choice.cnd); } },
+} };
 
 // What the user could type into the entry: no more characters than it takes.
 bool fits_entry(std::string_view text, std::string_view entry)
@@ -44,32 +76,6 @@ bool admitted_entries(const shared_inputs& in)
     }
 }
 
-bool read_value(shared_inputs& in, std::size_t key, std::string_view value)
-{
-    switch (key) {
-    case 0:
-        in.status = value;
-        return true;
-    case 1:
-        in.height = value;
-        return true;
-    case 2:
-        return read_choice(value, in.cut);
-    case 3:
-        return read_choice(value, in.build);
-    case 4:
-        return read_choice(value, in.choice.which);
-    case 5:
-        return read_choice(value, in.choice.bias);
-    case 6:
-        return read_choice(value, in.choice.kp);
-    case 7:
-        return read_choice(value, in.choice.chn);
-    default:
-        return read_choice(value, in.choice.cnd);
-    }
-}
-
 // Reads one "key=value" pair, marking its key as seen; a repeated or unknown key fails.
 bool read_pair(shared_inputs& in, std::array<bool, 9>& seen, std::string_view pair)
 {
@@ -78,10 +84,10 @@ bool read_pair(shared_inputs& in, std::array<bool, 9>& seen, std::string_view pa
         return false;
     }
     const std::string_view key = pair.substr(0, equals);
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        if (keys[k] == key && !seen[k]) {
+    for (std::size_t k = 0; k < link_inputs.size(); ++k) {
+        if (link_inputs[k].key == key && !seen[k]) {
             seen[k] = true;
-            return read_value(in, k, pair.substr(equals + 1));
+            return link_inputs[k].read(in, pair.substr(equals + 1));
         }
     }
     return false;
@@ -89,14 +95,22 @@ bool read_pair(shared_inputs& in, std::array<bool, 9>& seen, std::string_view pa
 
 } // namespace
 
+std::vector<std::pair<std::string_view, std::string>> link_pairs(const shared_inputs& in)
+{
+    std::vector<std::pair<std::string_view, std::string>> pairs;
+    for (const link_input& input : link_inputs) {
+        pairs.emplace_back(input.key, input.write(in));
+    }
+    return pairs;
+}
+
 std::string to_fragment(const shared_inputs& in)
 {
-    return "status=" + in.status + "&height=" + in.height + "&cut="
-        + std::string(spelling_of(in.cut)) + "&build=" + std::string(spelling_of(in.build))
-        + "&template=" + std::string(spelling_of(in.choice.which)) + "&bias="
-        + std::string(spelling_of(in.choice.bias)) + "&kp=" + std::string(spelling_of(in.choice.kp))
-        + "&chn=" + std::string(spelling_of(in.choice.chn))
-        + "&cnd=" + std::string(spelling_of(in.choice.cnd));
+    std::string fragment;
+    for (const auto& [key, value] : link_pairs(in)) {
+        fragment.append(fragment.empty() ? "" : "&").append(key).append("=").append(value);
+    }
+    return fragment;
 }
 
 std::optional<shared_inputs> from_fragment(std::string_view link)
@@ -111,9 +125,9 @@ std::optional<shared_inputs> from_fragment(std::string_view link)
     shared_inputs in;
     std::array<bool, 9> seen {};
     std::size_t start = 0;
-    for (std::size_t k = 0; k < keys.size(); ++k) {
+    for (std::size_t k = 0; k < link_inputs.size(); ++k) {
         const std::size_t end = fragment.find('&', start);
-        const bool last = k + 1 == keys.size();
+        const bool last = k + 1 == link_inputs.size();
         if ((end == std::string_view::npos) != last) {
             return std::nullopt; // too few or too many pairs
         }

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace varnholt::web {
 
@@ -23,6 +25,9 @@ struct shared_inputs {
 
     friend bool operator==(const shared_inputs&, const shared_inputs&) = default;
 };
+
+// The nine inputs as a link gives them, in its order: each key with its value's spelling.
+std::vector<std::pair<std::string_view, std::string>> link_pairs(const shared_inputs& inputs);
 
 std::string to_fragment(const shared_inputs& inputs);
 

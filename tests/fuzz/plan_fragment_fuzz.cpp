@@ -1,6 +1,6 @@
 // The page's address fragment, fed any bytes: the fighter's pairs and the plan's "plan." pairs
 // are read apart, a bad plan is dropped whole without touching the fighter, and what is kept
-// reads back the same through the link the page writes.
+// reads back the same, as the plan view's fields hold it, through the link the page writes.
 
 #include "plan_query.h"
 #include "share_link.h"
@@ -44,8 +44,7 @@ void check_plan(std::string_view fragment)
     const std::string link = varnholt::web::plan_link(plan);
     require(!link.empty(), "a plan that reads has no link");
     const std::string again = varnholt::web::plan_from_fragment(link);
-    require(!again.empty() && varnholt::web::plan_link(again) == link,
-        "the plan's link does not read back the same");
+    require(again == plan, "the plan's link does not read back the same");
     require(!varnholt::web::from_fragment(link), "a plan alone was read as a fighter");
 }
 

@@ -118,9 +118,60 @@ TEST(ShareLink, ReadsTheFighterAndThePlanApartInAnyOrder)
         EXPECT_FALSE(plan_from_fragment(fragment).empty()) << fragment;
     }
     EXPECT_EQ(plan_from_fragment(slugger_15_5 + "&" + plan_link_pairs),
-        "status=15&height=any&min=cnd:12&sort=scoring");
+        "status=15&height=any&cut=low&build=normal&template=any&bias=any&kp=any&chn=any&cnd=any"
+        "&min=CND:12&sort=scoring&top=20");
     EXPECT_EQ(plan_from_fragment(slugger_15_5), "");
     EXPECT_FALSE(from_fragment(plan_link_pairs));
+}
+
+// A link written by hand takes every form varnholt-cli table takes; the page's fields get the
+// plan as they hold it: each set as the items to tick, each key once, table's defaults filled in.
+struct hand_written_plan {
+    std::string link;
+    std::string fields;
+};
+
+class HandWrittenPlan : public testing::TestWithParam<hand_written_plan> { };
+
+TEST_P(HandWrittenPlan, OpensAsTheFieldsHoldIt)
+{
+    const std::string fields = plan_from_fragment(slugger_15_5 + "&" + GetParam().link);
+    EXPECT_EQ(fields, GetParam().fields);
+    EXPECT_EQ(plan_from_fragment(plan_link(fields)), fields) << "the page's own link reads back";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Forms, HandWrittenPlan, testing::Values(
+    hand_written_plan { "plan.status=15&plan.height=5&plan.cut=normal..high&plan.build=light..normal,heavy",
+        "status=15&height=5&cut=normal,high&build=light,little-light,normal,heavy&template=any&bias=any"
+        "&kp=any&chn=any&cnd=any&top=20" },
+    hand_written_plan { "plan.status=15&plan.height=0..3&plan.template=slugger,ropist..dancer&plan.bias=str"
+        "&plan.kp=none..lot&plan.chn=low..average&plan.cnd=high..high",
+        "status=15&height=0..3&cut=low&build=normal&template=slugger,ropist,dancer&bias=str&kp=any"
+        "&chn=low,average&cnd=high&top=20" },
+    // Bounds as --min spells them, any case; the sort in any case; a later value replaces.
+    hand_written_plan { "plan.status=15&plan.height=any&plan.max=Weight=150&plan.min=cnd:12"
+        "&plan.min=WEIGHT:100&plan.sort=SCORING&plan.cut=low&plan.cut=high&plan.top=all",
+        "status=15&height=any&cut=high&build=normal&template=any&bias=any&kp=any&chn=any&cnd=any"
+        "&min=weight:100&max=weight:150&min=CND:12&sort=scoring&top=all" },
+    // Percent-encoded as a browser or a mail program may leave it.
+    hand_written_plan { "plan.status=15&plan.height=-2%2E%2E1&plan.cut=low%2Cnormal&plan.top=007",
+        "status=15&height=-2..1&cut=low,normal&build=normal&template=any&bias=any&kp=any&chn=any"
+        "&cnd=any&top=7" }));
+// clang-format on
+
+TEST(HandWrittenPlan, IsTakenOnlyWhileItsFieldsReadBack)
+{
+    const auto heights = [](int count) {
+        std::string list = "5";
+        for (int i = 1; i < count; ++i) {
+            list += ",5";
+        }
+        return list;
+    };
+    EXPECT_NE(plan_from_fragment("plan.status=15&plan.height=" + heights(900)), "");
+    // Within the limit as written, beyond it once table's defaults are written out.
+    EXPECT_EQ(plan_from_fragment("plan.status=15&plan.height=" + heights(980)), "");
 }
 
 class RefusedPlanPart : public testing::TestWithParam<std::string> { };

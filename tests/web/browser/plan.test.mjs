@@ -195,6 +195,68 @@ test('choosing a row, or a point of the chart, shows that fighter in the window'
   await page.close();
 });
 
+// Dots with no other dot within 6 of their drawn place and no front point within 8: where the
+// screen shows the spot 2 to the right of each, nearer to it than to any other, and its point.
+function lonelyDots(page, count) {
+  return page.tab.evaluate((wanted) => {
+    const chart = document.getElementById('plan-chart');
+    chart.scrollIntoView();
+    const front = [...chart.querySelectorAll('.on-front')].map((c) => [Number(c.getAttribute('cx')),
+      Number(c.getAttribute('cy'))]);
+    const dots = [...chart.querySelector('.points').getAttribute('d').matchAll(/M([-\d.]+) ([-\d.]+)h0/g)]
+      .map((m) => [Number(m[1]), Number(m[2])]);
+    const apart = (a, b, far) => Math.hypot(a[0] - b[0], a[1] - b[1]) >= far;
+    const found = [];
+    dots.forEach((d, i) => {
+      if (found.length < wanted && front.every((f) => apart(d, f, 8))
+        && dots.every((e, j) => j === i || apart(d, e, 6))) {
+        const spot = new DOMPoint(d[0] + 2, d[1]).matrixTransform(chart.getScreenCTM());
+        found.push({ x: spot.x, y: spot.y, point: chart.varnholtPoints[i] });
+      }
+    });
+    return found;
+  }, count);
+}
+
+test('pointing at or tapping a dot off the front names its fighter; choosing it shows that fighter', async () => {
+  const plan = { status: '15', height: '5', sets: { cut: ['normal'], template: ['slugger'] }, top: '3' };
+  const page = await openPage(browser, { viewport: wide,
+    fragment: '#plan.status=15&plan.height=5&plan.cut=normal&plan.build=any&plan.template=slugger&plan.top=3' });
+  await settled(page);
+  const [header, ...lines] = cli(['table', ...cliArgs({ ...plan, top: 'all' }), '--format', 'csv'])
+    .trimEnd().split('\n');
+  const columns = header.split(',');
+  const rows = lines.map((l) => Object.fromEntries(l.split(',').map((v, i) => [columns[i], v])));
+  const dots = await lonelyDots(page, 2);
+  assert.equal(dots.length, 2);
+  const inputs = ['status', 'height', 'cut', 'build', 'template', 'bias', 'kp', 'chn', 'cnd'];
+  const note = () => page.tab.$eval('#plan-chart-note', (p) => p.textContent.toLowerCase());
+  // The mouse first points, then clicks; the finger taps at once.
+  const choose = [
+    async ({ x, y }, named) => {
+      await page.tab.mouse.move(x, y);
+      assert.equal(await note(), named);
+      await page.tab.mouse.click(x, y);
+    },
+    ({ x, y }) => page.tab.touchscreen.tap(x, y),
+  ];
+  for (const [n, dot] of dots.entries()) {
+    const [across, up, count] = dot.point;
+    // The first fighter at that point in listing order, as varnholt-cli names and computes it.
+    const at = rows.filter((r) => r.weight === String(across) && r.scoring === String(up));
+    assert.equal(at.length, count);
+    const [line] = cli(['fighter', ...inputs.flatMap((k) => [`--${k}`, at[0][k]])]).split('\n');
+    const named = `${across}, ${up}: ${line}${count > 1 ? ` (${count})` : ''}`.toLowerCase();
+    await page.tab.mouse.move(0, 0);
+    await choose[n](dot, named);
+    assert.equal(await note(), named);
+    const { checked, ...figures } = await page.shown();
+    assert.deepEqual(figures, expectedScreen(cliFighter(at[0])));
+  }
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('the chart holds every fighter of the query, and its front is the best at each weight', async () => {
   const page = await openPage(browser, { viewport: wide });
   const plan = { status: '15', height: '5', sets: { cut: ['normal'] }, top: '3' };
@@ -305,6 +367,17 @@ test('the link carries the plan both ways; a bad plan in it is passed over', asy
   assert.deepEqual(await shownTable(shared), cliTable(plan));
   assert.equal(await shared.tab.$eval('#plan-height', (f) => f.value), '2..4');
   await shared.close();
+  // Written by hand in table's other forms: ranges, FIELD=V, any case, the cut and build left out.
+  const byHand = await openPage(browser, { viewport: wide, fragment: '#plan.status=9&plan.height=2..4'
+    + '&plan.template=ropist..sissy&plan.cnd=low..average&plan.min=cnd=10&plan.sort=SCORING' });
+  await settled(byHand);
+  assert.deepEqual(await shownTable(byHand), cliTable({ status: '9', height: '2..4',
+    sets: { cut: ['low'], build: ['normal'], template: ['ropist', 'dancer', 'sissy'], cnd: ['low', 'average'] },
+    min: { CND: '10' }, sort: 'scoring' }));
+  assert.deepEqual(await byHand.tab.$$eval('fieldset[data-key="template"] input:checked',
+    (boxes) => boxes.map((b) => b.value)), ['ropist', 'dancer', 'sissy']);
+  assert.equal(await byHand.tab.$eval('[data-key="min"][data-field="CND"]', (f) => f.value), '10');
+  await byHand.close();
   const window = 'status=15&height=5&cut=normal&build=normal&template=slugger&bias=none&kp=none&chn=average&cnd=average';
   for (const bad of ['plan.status=-1', 'plan.height=99', 'plan.top=<script>window.hacked=1</script>',
     'plan.min=weight:%zz', 'plan.status=1&plan.status=2']) {

@@ -67,7 +67,10 @@ test('the plan rides in the shared address beside the fighter', async () => {
   assert.equal(link, 'plan.status=15&plan.height=any&plan.min=cnd:12&plan.sort=scoring');
   const fighter = 'status=15&height=5&cut=normal&build=normal&template=slugger&bias=none&kp=none'
     + '&chn=average&cnd=average';
-  assert.equal(await call('varnholt_plan_from_fragment', `${fighter}&${link}`), plan);
+  // As the fields hold it: every set, table's defaults filled in.
+  assert.equal(await call('varnholt_plan_from_fragment', `${fighter}&${link}`),
+    'status=15&height=any&cut=low&build=normal&template=any&bias=any&kp=any&chn=any&cnd=any'
+    + '&min=CND:12&sort=scoring&top=20');
   assert.equal(await call('varnholt_plan_from_fragment', `${fighter}&plan.status=15&plan.height=99`), '');
 
   const shared = await openPage(browser, { fragment: `#${fighter}&${link}` });
