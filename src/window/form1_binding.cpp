@@ -35,7 +35,7 @@ form1_binding::form1_binding(TForm1& form)
     , lists_(controls_named<QComboBox>(form, list_names))
     , radios_(controls_named<QRadioButton>(form, radio_names))
     , outputs_(controls_named<QLineEdit>(form, output_names))
-    , ratings_(controls_named<QLabel>(form, rating_names))
+    , ratings_(controls_named<caption_label>(form, rating_names))
     , memo_(form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")))
 {
 }
@@ -64,7 +64,7 @@ void form1_binding::write(output_box which, const std::string& text)
 
 void form1_binding::write(rating_label which, const std::string& caption)
 {
-    set_caption(ratings_[at(which)], from_utf8(caption));
+    ratings_[at(which)]->set_caption(from_utf8(caption));
 }
 
 void form1_binding::write_memo(std::string_view text)

@@ -64,8 +64,8 @@ void paint_as_entry(QWidget* control, const QColor& text)
 
 QLabel* make_label(QWidget* parent, const control_layout& c)
 {
-    auto* label = new QLabel(parent);
-    set_caption(label, text_of(c.caption));
+    auto* label = new caption_label(parent);
+    label->set_caption(text_of(c.caption));
     return label;
 }
 
