@@ -22,7 +22,7 @@ std::array<Control*, count> controls_named(
 {
     std::array<Control*, count> controls {};
     for (std::size_t i = 0; i < count; ++i) {
-        controls[i] = form.findChild<Control*>(from_utf8(names[i]));
+        controls[i] = static_cast<Control*>(form.control(names[i]));
     }
     return controls;
 }
@@ -36,7 +36,7 @@ form1_binding::form1_binding(TForm1& form)
     , radios_(controls_named<QRadioButton>(form, radio_names))
     , outputs_(controls_named<QLineEdit>(form, output_names))
     , ratings_(controls_named<caption_label>(form, rating_names))
-    , memo_(form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")))
+    , memo_(static_cast<QPlainTextEdit*>(form.control("Memo1")))
 {
 }
 
