@@ -103,34 +103,44 @@ void window_key_to_paint_slugger(benchmark::State& state)
 
 // The floor: the same keys into a bare QLineEdit, shown in a window of its own, nothing connected.
 // The window's keystroke is read as a ratio to this.
+struct bare_line_edit {
+    bare_line_edit()
+    {
+        entry.show();
+        entry.setFocus();
+        entry.end(false);
+        QApplication::processEvents();
+    }
+
+    void check(benchmark::State& state) const
+    {
+        if (entry.text().isEmpty()) {
+            any_check_failed = true;
+            state.SkipWithError("the keys did not reach the line edit");
+        }
+    }
+
+    QLineEdit entry { QStringLiteral("1") };
+};
+
 void bare_line_edit_key(benchmark::State& state)
 {
-    QLineEdit entry(QStringLiteral("1"));
-    entry.show();
-    entry.setFocus();
-    entry.end(false);
-    QApplication::processEvents();
+    bare_line_edit bare;
     for (auto _ : state) {
-        type_or_erase(&entry);
+        type_or_erase(&bare.entry);
     }
-    if (entry.text().isEmpty()) {
-        any_check_failed = true;
-        state.SkipWithError("the keys did not reach the line edit");
-    }
+    bare.check(state);
 }
 
 // The same, and then the event loop until the box has repainted (the floor of the paint figure).
 void bare_line_edit_key_to_paint(benchmark::State& state)
 {
-    QLineEdit entry(QStringLiteral("1"));
-    entry.show();
-    entry.setFocus();
-    entry.end(false);
-    QApplication::processEvents();
+    bare_line_edit bare;
     for (auto _ : state) {
-        type_or_erase(&entry);
+        type_or_erase(&bare.entry);
         QApplication::processEvents();
     }
+    bare.check(state);
 }
 
 // compute_sheet over a cycle of fighters spread over the domain, so no one path is favoured.

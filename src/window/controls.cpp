@@ -122,17 +122,46 @@ QSize plain_line_size(QLabel* label, const QString& caption)
 }
 } // namespace
 
-void set_caption(QLabel* label, const QString& caption)
+caption_label::caption_label(QWidget* parent)
+    : QLabel(parent)
 {
-    if (label->text() == caption) {
+}
+
+void caption_label::set_caption(const QString& caption)
+{
+    if (text() == caption) {
         return; // same caption, same size
     }
-    label->setText(caption);
-    if (is_plain_line(label, caption)) {
-        label->resize(plain_line_size(label, caption));
-    } else {
-        label->adjustSize();
+    setText(caption);
+    if (const auto known = sizes_.constFind(caption); known != sizes_.cend()) {
+        resize(*known);
+        return;
     }
+    if (is_plain_line(this, caption)) {
+        resize(plain_line_size(this, caption));
+    } else {
+        adjustSize();
+    }
+    if (sizes_.size() >= 4096) {
+        sizes_.clear(); // a long session's captions do not pile up
+    }
+    sizes_.insert(caption, size());
+}
+
+void caption_label::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        sizes_.clear();
+    }
+    QLabel::changeEvent(event);
+}
+
+bool caption_label::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        sizes_.clear(); // another screen may measure the same font differently
+    }
+    return QLabel::event(event);
 }
 
 void set_text(QLineEdit* entry, const QString& text)

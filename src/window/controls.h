@@ -2,6 +2,7 @@
 
 // The small toolkit layer the window expects of its controls.
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -49,8 +50,24 @@ public:
 // as it stands, soon after the edit; the cursor and the selection stay where they were.
 void bound_undo_history(QLineEdit* entry, int edits);
 
-// The whole caption of a label, which widens or narrows to fit it.
-void set_caption(QLabel* label, const QString& caption);
+// A label whose caption the program rewrites; it widens or narrows to fit each caption.
+class caption_label : public QLabel {
+    Q_OBJECT
+public:
+    explicit caption_label(QWidget* parent);
+
+    void set_caption(const QString& caption);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    // A rating caption changes with nearly every key and comes back often; measuring it was most
+    // of a keystroke. The size depends on the caption and the font alone, so it is kept per
+    // caption until the font, the style or the screen changes.
+    QHash<QString, QSize> sizes_;
+};
 
 // The whole text of an entry box. Writing the text it already shows is skipped: the box would
 // look the same, and every keystroke rewrites all outputs.

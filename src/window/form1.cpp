@@ -44,27 +44,35 @@ void TForm1::FormCreate()
     cmbbuild->setCurrentIndex(index_in_list(first_build));
 }
 
+QWidget* TForm1::control(std::string_view name) const
+{
+    return control(layout_of(name));
+}
+
+QWidget* TForm1::control(const control_layout& c) const
+{
+    return controls_[static_cast<std::size_t>(&c - form_layout().data())];
+}
+
 void TForm1::attach_chk_select()
 {
     for (const control_layout& c : form_layout()) {
         if (c.event == raises::nothing) {
             continue;
         }
-        const QString name
-            = QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size()));
         switch (c.kind) {
         case control_kind::entry:
-            connect(
-                findChild<QLineEdit*>(name), &QLineEdit::textEdited, this, &TForm1::on_input_event);
+            connect(static_cast<QLineEdit*>(control(c)), &QLineEdit::textEdited, this,
+                &TForm1::on_input_event);
             break;
         case control_kind::drop_down:
-            connect(
-                findChild<QComboBox*>(name), &QComboBox::activated, this, &TForm1::on_input_event);
+            connect(static_cast<QComboBox*>(control(c)), &QComboBox::activated, this,
+                &TForm1::on_input_event);
             break;
         default:
             // The click event: only a button that becomes checked raises it, and not when the
             // program checks it.
-            connect(findChild<QRadioButton*>(name), &QAbstractButton::toggled, this,
+            connect(static_cast<QRadioButton*>(control(c)), &QAbstractButton::toggled, this,
                 [this](bool checked) {
                     if (checked && !checking_by_program_) {
                         on_input_event();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form1_binding.h"
+#include "form_layout.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,6 +12,8 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace varnholt {
 
@@ -33,6 +36,9 @@ public:
     // Checks a radio button as the program does: the rest of its group is unchecked and the tab
     // stops follow, but no click event is raised.
     void check_by_program(QRadioButton* button);
+
+    // The control of that name in the control table.
+    QWidget* control(std::string_view name) const;
 
     // Window caption and application title.
     static const QString title;
@@ -97,8 +103,10 @@ Q_SIGNALS:
     void recalculated();
 
 private:
+    QWidget* control(const control_layout& c) const;
     void build_controls();
     void find_controls();
+    void label_controls();
     void dress_controls();
     void set_tab_order();
     void attach_chk_select();
@@ -107,6 +115,7 @@ private:
     void on_input_event();
 
     error_reporter report_error_;
+    std::vector<QWidget*> controls_; // in the control table's order
     std::unique_ptr<form1_binding> binding_;
     bool checking_by_program_ = false;
 };

@@ -22,7 +22,7 @@ std::array<Control*, count> controls_named(
 {
     std::array<Control*, count> controls {};
     for (std::size_t i = 0; i < count; ++i) {
-        controls[i] = form.findChild<Control*>(from_utf8(names[i]));
+        controls[i] = static_cast<Control*>(form.control(names[i]));
     }
     return controls;
 }
@@ -35,8 +35,8 @@ form1_binding::form1_binding(TForm1& form)
     , lists_(controls_named<QComboBox>(form, list_names))
     , radios_(controls_named<QRadioButton>(form, radio_names))
     , outputs_(controls_named<QLineEdit>(form, output_names))
-    , ratings_(controls_named<QLabel>(form, rating_names))
-    , memo_(form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")))
+    , ratings_(controls_named<caption_label>(form, rating_names))
+    , memo_(static_cast<QPlainTextEdit*>(form.control("Memo1")))
 {
 }
 
@@ -64,7 +64,7 @@ void form1_binding::write(output_box which, const std::string& text)
 
 void form1_binding::write(rating_label which, const std::string& caption)
 {
-    set_caption(ratings_[at(which)], from_utf8(caption));
+    ratings_[at(which)]->set_caption(from_utf8(caption));
 }
 
 void form1_binding::write_memo(std::string_view text)

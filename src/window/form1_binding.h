@@ -2,6 +2,7 @@
 
 // The window's Qt controls as the shared recalculation reads and writes them.
 
+#include "controls.h"
 #include "form_controls.h"
 
 #include <QComboBox>
@@ -36,7 +37,7 @@ private:
     std::array<QComboBox*, 2> lists_;
     std::array<QRadioButton*, 20> radios_;
     std::array<QLineEdit*, 7> outputs_;
-    std::array<QLabel*, 3> ratings_;
+    std::array<caption_label*, 3> ratings_;
     QPlainTextEdit* memo_;
 };
 

@@ -59,13 +59,29 @@ void paint_as_entry(QWidget* control, const QColor& text)
     palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::ButtonText, text);
     control->setPalette(palette);
-    control->setFont(window_font(font_pixels));
 }
 
+QFont font_of(font_role role)
+{
+    switch (role) {
+    case font_role::heading:
+        return window_font(heading_font_pixels, true, true);
+    case font_role::bold:
+        return window_font(font_pixels, true);
+    case font_role::normal:
+        break;
+    }
+    return window_font(font_pixels);
+}
+
+// A label in a font of its own is measured in it.
 QLabel* make_label(QWidget* parent, const control_layout& c)
 {
-    auto* label = new QLabel(parent);
-    set_caption(label, text_of(c.caption));
+    auto* label = new caption_label(parent);
+    if (c.font != font_role::normal) {
+        label->setFont(font_of(c.font));
+    }
+    label->set_caption(text_of(c.caption));
     return label;
 }
 
@@ -89,7 +105,7 @@ QLineEdit* make_output(QWidget* parent)
     paint_as_entry(entry, colour_of(entry_text_colour));
     // Outputs show only digits and a minus sign, which need no text shaping; skipping it makes
     // every write cheaper without changing a pixel.
-    QFont digits = entry->font();
+    QFont digits = parent->font();
     digits.setStyleStrategy(QFont::PreferNoShaping);
     entry->setFont(digits);
     return entry;
@@ -106,6 +122,8 @@ QComboBox* make_list(QStyle* look, QWidget* parent, const std::vector<std::strin
     list->setMaxVisibleItems(visible_list_items);
     list->setCurrentIndex(-1); // nothing selected until the creation handler runs
     paint_as_entry(list, colour_of(entry_text_colour));
+    // The pop-up list is a window of its own, which would not take the window's font.
+    list->setFont(parent->font());
     return list;
 }
 
@@ -150,49 +168,6 @@ void fit_to_stored_lines(QPlainTextEdit* memo)
         font.setPixelSize(font.pixelSize() - 1);
     }
     memo->setFont(font);
-}
-
-// Each entry, list and the memo is named by the caption beside it (a screen reader says "Status,
-// edit, 15"), and that label is reported as labelling it.
-void label_controls(const QWidget& form)
-{
-    for (const control_layout& c : form_layout()) {
-        if (c.label.empty() && c.description.empty()) {
-            continue;
-        }
-        auto* control = form.findChild<QWidget*>(text_of(c.name));
-        if (!c.label.empty()) {
-            form.findChild<QLabel*>(text_of(c.label))->setBuddy(control);
-        }
-        if (!c.description.empty()) {
-            control->setAccessibleDescription(text_of(c.description));
-        }
-    }
-}
-
-QFont font_of(font_role role)
-{
-    switch (role) {
-    case font_role::heading:
-        return window_font(heading_font_pixels, true, true);
-    case font_role::bold:
-        return window_font(font_pixels, true);
-    case font_role::normal:
-        break;
-    }
-    return window_font(font_pixels);
-}
-
-// Labels in a font of their own size themselves to it.
-void set_label_fonts(const QWidget& form)
-{
-    for (const control_layout& c : form_layout()) {
-        if (c.kind == control_kind::label && c.font != font_role::normal) {
-            auto* label = form.findChild<QLabel*>(text_of(c.name));
-            label->setFont(font_of(c.font));
-            label->adjustSize();
-        }
-    }
 }
 
 // A caption wider than its button's stored width may use the group box's free width, up to the
@@ -249,9 +224,9 @@ void dress_memo(QPlainTextEdit* memo)
     memo->setPlainText(stored_memo().join(u'\n'));
 }
 
-template <typename Control> void find_named(const QWidget* form, Control*& member, const char* name)
+template <typename Control> void find_named(const TForm1* form, Control*& member, const char* name)
 {
-    member = form->findChild<Control*>(QString::fromLatin1(name));
+    member = static_cast<Control*>(form->control(name));
 }
 
 } // namespace
@@ -278,12 +253,13 @@ void TForm1::build_controls()
     radios->setParent(this);
     // In the table's order, so that Label19 lies beneath the buttons built after it.
     for (const control_layout& c : form_layout()) {
-        QWidget* parent = c.parent.empty() ? this : findChild<QWidget*>(text_of(c.parent));
-        place(make_control(c, parent, lists, radios), c);
+        QWidget* parent = c.parent.empty() ? this : control(c.parent);
+        controls_.push_back(make_control(c, parent, lists, radios));
+        place(controls_.back(), c);
     }
     find_controls();
     dress_controls();
-    label_controls(*this);
+    label_controls();
 }
 
 void TForm1::find_controls()
@@ -344,11 +320,24 @@ void TForm1::find_controls()
     find_named(this, cnd3, "cnd3");
 }
 
+// Each entry, list and the memo is named by the caption beside it (a screen reader says "Status,
+// edit, 15"), and that label is reported as labelling it.
+void TForm1::label_controls()
+{
+    for (const control_layout& c : form_layout()) {
+        if (!c.label.empty()) {
+            static_cast<QLabel*>(control(c.label))->setBuddy(control(c));
+        }
+        if (!c.description.empty()) {
+            control(c)->setAccessibleDescription(text_of(c.description));
+        }
+    }
+}
+
 // What the table leaves to each toolkit: the label hidden beneath two buttons, the memo, and
 // captions that need more room in the fallback font.
 void TForm1::dress_controls()
 {
-    set_label_fonts(*this);
     hide_from_screen_readers(Label19);
     // These two paint the window's colour behind them, so the label beneath them stays hidden.
     for (QRadioButton* cover : { kp2, kp3 }) {
@@ -356,8 +345,10 @@ void TForm1::dress_controls()
         cover->setAutoFillBackground(true);
     }
     dress_memo(Memo1);
-    for (QRadioButton* button : findChildren<QRadioButton*>()) {
-        widen_to_caption(button);
+    for (const control_layout& c : form_layout()) {
+        if (c.kind == control_kind::radio) {
+            widen_to_caption(static_cast<QRadioButton*>(control(c)));
+        }
     }
 }
 
@@ -366,8 +357,7 @@ void TForm1::set_tab_order()
     // Controls that are no tab stops stay in the chain and are passed over by focus policy.
     const auto order = tab_order();
     for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(findChild<QWidget*>(text_of(order[i - 1]->name)),
-            findChild<QWidget*>(text_of(order[i]->name)));
+        QWidget::setTabOrder(control(*order[i - 1]), control(*order[i]));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "version.h"
 #include "window_page.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -63,6 +64,8 @@ void startup_test::window_frame_and_colours()
     QCOMPARE(f.Memo1->palette().color(QPalette::Text), QColor(0, 0, 0));
     QCOMPARE(f.Label22->font().pixelSize(), 13);
     QVERIFY(f.Label22->font().bold() && f.Label22->font().underline());
+    // A list's pop-up is a window of its own, and shows its items in the window's font too.
+    QCOMPARE(f.cmbbuild->view()->font(), f.font());
     QCOMPARE(f.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(f.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(f.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
