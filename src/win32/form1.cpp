@@ -4,6 +4,7 @@
 #include "chk_select.h"
 #include "control_ids.h"
 #include "error_box.h"
+#include "radio_paint.h"
 #include "resources.h"
 #include "tab_stops.h"
 #include "vocabulary.h"
@@ -267,6 +268,20 @@ LRESULT TForm1::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
         if (painted != nullptr) {
             return reinterpret_cast<LRESULT>(
                 paints_.colours(reinterpret_cast<HDC>(wparam), painted->kind));
+        }
+        break;
+    }
+    case WM_NOTIFY: {
+        // The radio buttons are drawn by the window, their circles at its dpi.
+        const auto& header = *reinterpret_cast<const NMHDR*>(lparam);
+        const control_layout* from = layout_of_window(header.hwndFrom);
+        if (header.code == NM_CUSTOMDRAW && from != nullptr && from->kind == control_kind::radio) {
+            const auto& draw = *reinterpret_cast<const NMCUSTOMDRAW*>(lparam);
+            if (draw.dwDrawStage != CDDS_PREPAINT) {
+                return CDRF_DODEFAULT;
+            }
+            paint_radio_button(draw, paints_.colours(draw.hdc, control_kind::radio), dpi_);
+            return CDRF_SKIPDEFAULT;
         }
         break;
     }
