@@ -304,6 +304,9 @@ LRESULT TForm1::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
         SetWindowPos(window_, nullptr, suggested.left, suggested.top,
             suggested.right - suggested.left, suggested.bottom - suggested.top,
             SWP_NOZORDER | SWP_NOACTIVATE);
+        // All of it afresh: the group boxes leave their inside to the window, which would keep
+        // the controls' old pictures there.
+        RedrawWindow(window_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
         return 0;
     }
     case WM_DESTROY:
