@@ -519,6 +519,42 @@ void report_glyphs(HWND form)
     }
 }
 
+// Inside each group box, what is neither the window's colour nor one of its radio buttons:
+// "X.stray", the number of such pixels (an old picture left behind, say). From the first
+// button's top down, three pixels clear of the box's frame.
+void report_strays(HWND form)
+{
+    const std::uint32_t background = pixel_word(varnholt::window_colour);
+    for (const control_layout& group : varnholt::form_layout()) {
+        if (group.kind != control_kind::group) {
+            continue;
+        }
+        RECT inside;
+        GetWindowRect(GetDlgItem(form, varnholt::control_id(group.name)), &inside);
+        std::vector<RECT> buttons;
+        for (const control_layout& c : varnholt::form_layout()) {
+            if (c.parent == group.name && c.kind == control_kind::radio) {
+                buttons.emplace_back();
+                GetWindowRect(GetDlgItem(form, varnholt::control_id(c.name)), &buttons.back());
+                inside.top = buttons.size() == 1 ? buttons.back().top : inside.top;
+            }
+        }
+        InflateRect(&inside, -3, 0);
+        inside.bottom -= 3;
+        const std::vector<std::uint32_t> pixels = grab(inside);
+        const LONG width = inside.right - inside.left;
+        int stray = 0;
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            const POINT at { inside.left + static_cast<LONG>(i % static_cast<std::size_t>(width)),
+                inside.top + static_cast<LONG>(i / static_cast<std::size_t>(width)) };
+            stray += pixels[i] != background
+                && std::none_of(buttons.begin(), buttons.end(),
+                    [at](const RECT& b) { return PtInRect(&b, at); });
+        }
+        put(std::string(group.name) + ".stray", std::to_string(stray));
+    }
+}
+
 // What the system sends a window whose monitor changed its scale: the new dpi, and the rectangle
 // it suggests, which the message points to in the window's own process. It holds the client
 // area of the layout at that dpi in the window's frame, and keeps the window's corner. (Wine
@@ -568,7 +604,7 @@ report_function other_report(std::string_view command)
 {
     const std::pair<std::string_view, report_function> reports[]
         = { { "file", report_file }, { "captions", report_captions }, { "lists", report_lists },
-              { "rows", report_rows }, { "glyphs", report_glyphs } };
+              { "rows", report_rows }, { "glyphs", report_glyphs }, { "strays", report_strays } };
     for (const auto& [name, report] : reports) {
         if (command.starts_with(name)) {
             return report;

@@ -70,6 +70,13 @@ protected:
             << "at " << dpi << " dpi";
         expect_circles_scaled(dpi);
         expect_captions_whole();
+        const window_state strays = desktop->ask("strays");
+        for (const control_layout& c : varnholt::form_layout()) {
+            if (c.kind == control_kind::group) {
+                EXPECT_EQ(strays.value(std::string(c.name) + ".stray"), "0")
+                    << "pixels inside " << c.name << " that no button drew, at " << dpi << " dpi";
+            }
+        }
     }
 
     // The classic circle sits in a square of 13 pixels at 96 dpi, which grows by its inner 12;
@@ -285,6 +292,8 @@ TEST_P(changed_scale, lays_itself_out_again_and_keeps_every_control_as_it_was)
         }
         expect_grown_to(dpi);
     }
+    // The lists took the new font and size too (opening them moves the focus).
+    expect_list_items_whole();
     // Clicks land where the buttons now are, and the window goes on calculating.
     window->click_at(varnholt_window::on_screen(window->state(), "slugger"));
     window->wait_until([](const window_state& s) { return s.checked("slugger"); },

@@ -30,7 +30,8 @@ public:
     // The probe's other reports: "file", what the program's file says of itself (its version
     // resource); "captions", where the labels and radio buttons draw their captions, in place
     // and with room to spare; "lists", where the closed lists draw their items; "rows", where an
-    // open list draws its items; "glyphs", where the radio buttons draw their circles.
+    // open list draws its items; "glyphs", where the radio buttons draw their circles; "strays",
+    // what else shows inside the group boxes.
     window_state ask(const std::string& report);
 
     // The display's dots per inch for programs started from now on, as Windows' display scale
