@@ -4,6 +4,7 @@
 #include "chk_select.h"
 #include "control_ids.h"
 #include "error_box.h"
+#include "radio_paint.h"
 #include "resources.h"
 #include "tab_stops.h"
 #include "vocabulary.h"
@@ -270,6 +271,20 @@ LRESULT TForm1::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
         }
         break;
     }
+    case WM_NOTIFY: {
+        // The radio buttons are drawn by the window, their circles at its dpi.
+        const auto& header = *reinterpret_cast<const NMHDR*>(lparam);
+        const control_layout* from = layout_of_window(header.hwndFrom);
+        if (header.code == NM_CUSTOMDRAW && from != nullptr && from->kind == control_kind::radio) {
+            const auto& draw = *reinterpret_cast<const NMCUSTOMDRAW*>(lparam);
+            if (draw.dwDrawStage != CDDS_PREPAINT) {
+                return CDRF_DODEFAULT;
+            }
+            paint_radio_button(draw, paints_.colours(draw.hdc, control_kind::radio), dpi_);
+            return CDRF_SKIPDEFAULT;
+        }
+        break;
+    }
     case WM_ACTIVATE:
         // The focused control is remembered while another window (the error box) is active.
         if (LOWORD(wparam) == WA_INACTIVE && IsChild(window_, GetFocus())) {
@@ -289,6 +304,9 @@ LRESULT TForm1::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
         SetWindowPos(window_, nullptr, suggested.left, suggested.top,
             suggested.right - suggested.left, suggested.bottom - suggested.top,
             SWP_NOZORDER | SWP_NOACTIVATE);
+        // All of it afresh: the group boxes leave their inside to the window, which would keep
+        // the controls' old pictures there.
+        RedrawWindow(window_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
         return 0;
     }
     case WM_DESTROY:

@@ -2,7 +2,7 @@
 // the Windows API as any other program could. Each line "state" on standard input is answered
 // with key=value lines and a line holding only "."; "close" asks the window to close;
 // "clipboard TEXT" puts TEXT (UTF-16 code units, four hexadecimal digits each) on the clipboard, as
-// a person copies text from elsewhere.
+// a person copies text from elsewhere; "dpi N" tells the window its monitor's scale changed to N.
 
 #include "control_ids.h"
 #include "form_layout.h"
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -493,6 +494,97 @@ void report_rows(HWND form)
     }
 }
 
+// Each radio button's circle, "X.glyph" relative to the button: what differs from the window's
+// colour left of the caption.
+void report_glyphs(HWND form)
+{
+    const std::uint32_t ink = pixel_word(varnholt::caption_colour);
+    for (const control_layout& c : varnholt::form_layout()) {
+        if (c.kind != control_kind::radio) {
+            continue;
+        }
+        RECT at;
+        GetWindowRect(GetDlgItem(form, varnholt::control_id(c.name)), &at);
+        const std::vector<std::uint32_t> pixels = grab(at);
+        const LONG width = at.right - at.left;
+        LONG caption = width;
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            if (pixels[i] == ink) {
+                caption = std::min(caption, static_cast<LONG>(i % static_cast<std::size_t>(width)));
+            }
+        }
+        const RECT left_of_caption { at.left, at.top, at.left + caption, at.bottom };
+        put(std::string(c.name) + ".glyph",
+            caption == 0 ? "none" : ink_in(left_of_caption, std::nullopt, { at.left, at.top }));
+    }
+}
+
+// Inside each group box, what is neither the window's colour nor one of its radio buttons:
+// "X.stray", the number of such pixels (an old picture left behind, say). From the first
+// button's top down, three pixels clear of the box's frame.
+void report_strays(HWND form)
+{
+    const std::uint32_t background = pixel_word(varnholt::window_colour);
+    for (const control_layout& group : varnholt::form_layout()) {
+        if (group.kind != control_kind::group) {
+            continue;
+        }
+        RECT inside;
+        GetWindowRect(GetDlgItem(form, varnholt::control_id(group.name)), &inside);
+        std::vector<RECT> buttons;
+        for (const control_layout& c : varnholt::form_layout()) {
+            if (c.parent == group.name && c.kind == control_kind::radio) {
+                buttons.emplace_back();
+                GetWindowRect(GetDlgItem(form, varnholt::control_id(c.name)), &buttons.back());
+                inside.top = buttons.size() == 1 ? buttons.back().top : inside.top;
+            }
+        }
+        InflateRect(&inside, -3, 0);
+        inside.bottom -= 3;
+        const std::vector<std::uint32_t> pixels = grab(inside);
+        const LONG width = inside.right - inside.left;
+        int stray = 0;
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            const POINT at { inside.left + static_cast<LONG>(i % static_cast<std::size_t>(width)),
+                inside.top + static_cast<LONG>(i / static_cast<std::size_t>(width)) };
+            stray += pixels[i] != background
+                && std::none_of(buttons.begin(), buttons.end(),
+                    [at](const RECT& b) { return PtInRect(&b, at); });
+        }
+        put(std::string(group.name) + ".stray", std::to_string(stray));
+    }
+}
+
+// What the system sends a window whose monitor changed its scale: the new dpi, and the rectangle
+// it suggests, which the message points to in the window's own process. It holds the client
+// area of the layout at that dpi in the window's frame, and keeps the window's corner. (Wine
+// draws frames at the screen's dpi whatever the window's, so the frame is the one it has now.)
+void post_dpi_change(HWND form, int dpi)
+{
+    RECT outer;
+    GetWindowRect(form, &outer);
+    RECT client;
+    GetClientRect(form, &client);
+    const RECT suggested { outer.left, outer.top,
+        outer.right + varnholt::client_width * dpi / 96 - client.right,
+        outer.bottom + varnholt::client_height * dpi / 96 - client.bottom };
+    DWORD id = 0;
+    GetWindowThreadProcessId(form, &id);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, id);
+    // Left to the program's end, as a few bytes per change are.
+    void* there = process == nullptr ? nullptr
+                                     : VirtualAllocEx(process, nullptr, sizeof(suggested),
+                                         MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    if (there != nullptr
+        && WriteProcessMemory(process, there, &suggested, sizeof(suggested), nullptr)) {
+        const auto both = static_cast<WPARAM>(dpi);
+        PostMessageW(form, WM_DPICHANGED, MAKEWPARAM(both, both), reinterpret_cast<LPARAM>(there));
+    }
+    if (process != nullptr) {
+        CloseHandle(process);
+    }
+}
+
 void report_state()
 {
     HWND form = FindWindowW(L"TForm1", nullptr);
@@ -510,8 +602,9 @@ using report_function = void (*)(HWND form);
 
 report_function other_report(std::string_view command)
 {
-    const std::pair<std::string_view, report_function> reports[] = { { "file", report_file },
-        { "captions", report_captions }, { "lists", report_lists }, { "rows", report_rows } };
+    const std::pair<std::string_view, report_function> reports[]
+        = { { "file", report_file }, { "captions", report_captions }, { "lists", report_lists },
+              { "rows", report_rows }, { "glyphs", report_glyphs }, { "strays", report_strays } };
     for (const auto& [name, report] : reports) {
         if (command.starts_with(name)) {
             return report;
@@ -561,6 +654,10 @@ int main()
                 hex.remove_suffix(1);
             }
             set_clipboard(hex);
+            std::fputs(".\n", stdout);
+            std::fflush(stdout);
+        } else if (command.starts_with("dpi ")) {
+            post_dpi_change(FindWindowW(L"TForm1", nullptr), std::atoi(line + 4));
             std::fputs(".\n", stdout);
             std::fflush(stdout);
         } else if (command.starts_with("close")) {

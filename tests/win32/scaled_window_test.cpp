@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +57,45 @@ protected:
     {
         desktop->set_dpi(GetParam());
         window.emplace(*desktop, given.program);
+    }
+
+    // The window's client area grown from the layout to that dpi, every caption whole and every
+    // radio button's circle as large as the classic look draws it there. Before any radio button
+    // has the focus, whose dotted frame would count as circle.
+    void expect_grown_to(int dpi)
+    {
+        const screen_rect client = window->state().rect("window.client");
+        ASSERT_NEAR(client.width, varnholt::client_width * dpi / 96.0, 1) << "at " << dpi << " dpi";
+        ASSERT_NEAR(client.height, varnholt::client_height * dpi / 96.0, 1)
+            << "at " << dpi << " dpi";
+        expect_circles_scaled(dpi);
+        expect_captions_whole();
+        const window_state strays = desktop->ask("strays");
+        for (const control_layout& c : varnholt::form_layout()) {
+            if (c.kind == control_kind::group) {
+                EXPECT_EQ(strays.value(std::string(c.name) + ".stray"), "0")
+                    << "pixels inside " << c.name << " that no button drew, at " << dpi << " dpi";
+            }
+        }
+    }
+
+    // The classic circle sits in a square of 13 pixels at 96 dpi, which grows by its inner 12;
+    // its outline fills most of that square.
+    void expect_circles_scaled(int dpi)
+    {
+        const window_state glyphs = desktop->ask("glyphs");
+        const int square = 12 * dpi / 96 + 1;
+        for (const control_layout& c : varnholt::form_layout()) {
+            if (c.kind != control_kind::radio) {
+                continue;
+            }
+            const std::string name(c.name);
+            ASSERT_TRUE(glyphs.has(name + ".glyph")) << name;
+            const screen_rect circle = glyphs.rect(name + ".glyph");
+            EXPECT_LE(circle.height, square) << name << " at " << dpi << " dpi";
+            EXPECT_GE(circle.height, square * 85 / 100) << name << " at " << dpi << " dpi";
+            EXPECT_NEAR(circle.width, circle.height, 1) << name << " at " << dpi << " dpi";
+        }
     }
 
     void TearDown() override
@@ -190,13 +231,8 @@ std::unique_ptr<wine_desktop> scaled_window::desktop;
 TEST_P(scaled_window, grows_from_the_layout_and_shows_everything_whole)
 {
     const int dpi = GetParam();
-    const window_state s = window->state();
-    // The window grew by the dpi the test set.
-    const screen_rect client = s.rect("window.client");
-    ASSERT_NEAR(client.width, varnholt::client_width * dpi / 96.0, 1);
-    ASSERT_NEAR(client.height, varnholt::client_height * dpi / 96.0, 1);
-    EXPECT_EQ(s.value("Memo1.line_starts"), stored_line_starts());
-    expect_captions_whole();
+    expect_grown_to(dpi);
+    EXPECT_EQ(window->state().value("Memo1.line_starts"), stored_line_starts());
     expect_list_items_whole();
     // At 100 % the behaviour cases click every button already.
     if (dpi != 96) {
@@ -208,6 +244,64 @@ INSTANTIATE_TEST_SUITE_P(display_scales, scaled_window, testing::Values(96, 120,
     [](const testing::TestParamInfo<int>& scale) {
         return std::to_string(scale.param * 100 / 96) + "_percent";
     });
+
+// The window told that its monitor's scale changed, as when it is dragged to another monitor: it
+// takes the size the system suggests, lays itself out at the new dpi, and every control keeps
+// what it held. Started at the scale of the suite's parameter.
+class changed_scale : public scaled_window { };
+
+// Everything a person set or the window showed: texts, selections, picks, checks, tab stops and
+// the focus.
+std::map<std::string, std::string> held(const window_state& s)
+{
+    std::map<std::string, std::string> values { { "focus", s.focus() } };
+    for (const control_layout& c : varnholt::form_layout()) {
+        const std::string name(c.name);
+        for (const char* what : { ".text", ".checked", ".index", ".selection", ".tabstop" }) {
+            if (s.has(name + what)) {
+                values[name + what] = s.value(name + what);
+            }
+        }
+    }
+    return values;
+}
+
+TEST_P(changed_scale, lays_itself_out_again_and_keeps_every_control_as_it_was)
+{
+    window->click("dancer");
+    window->click("kp3");
+    window->click("chn1");
+    window->pick("cmbbuild", 4);
+    window->enter("txtheight", "7");
+    window->enter("txtaps", "123");
+    window->press("shift+Left"); // a selection to keep: "3"
+    const std::map<std::string, std::string> before = held(window->state());
+    ASSERT_EQ(before.at("txtaps.selection"), "2,3");
+
+    for (const int dpi : { 144, 120 }) {
+        desktop->change_window_dpi(dpi);
+        window->wait_until(
+            [dpi](const window_state& s) {
+                return std::abs(s.rect("window.client").width - varnholt::client_width * dpi / 96)
+                    <= 1;
+            },
+            "the window takes the suggested size for " + std::to_string(dpi) + " dpi");
+        const std::map<std::string, std::string> after = held(window->state());
+        for (const auto& [what, was] : before) {
+            EXPECT_EQ(after.at(what), was) << what << " at " << dpi << " dpi";
+        }
+        expect_grown_to(dpi);
+    }
+    // The lists took the new font and size too (opening them moves the focus).
+    expect_list_items_whole();
+    // Clicks land where the buttons now are, and the window goes on calculating.
+    window->click_at(varnholt_window::on_screen(window->state(), "slugger"));
+    window->wait_until([](const window_state& s) { return s.checked("slugger"); },
+        "a click checks Slugger at its new place");
+}
+
+INSTANTIATE_TEST_SUITE_P(from_100_percent, changed_scale, testing::Values(96),
+    [](const testing::TestParamInfo<int>&) { return std::string("to_150_then_125_percent"); });
 
 } // namespace
 } // namespace win32_test

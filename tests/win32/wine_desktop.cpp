@@ -134,6 +134,13 @@ void wine_desktop::set_dpi(int dpi)
         "REG_DWORD", "/d", std::to_string(dpi), "/f" });
 }
 
+void wine_desktop::change_window_dpi(int dpi)
+{
+    write_all(probe_.to_child, "dpi " + std::to_string(dpi) + "\n");
+    std::string line;
+    while (read_line(probe_.from_child, line) && line != ".") { }
+}
+
 void wine_desktop::close_window()
 {
     write_all(probe_.to_child, "close\n");

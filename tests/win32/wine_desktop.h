@@ -30,12 +30,17 @@ public:
     // The probe's other reports: "file", what the program's file says of itself (its version
     // resource); "captions", where the labels and radio buttons draw their captions, in place
     // and with room to spare; "lists", where the closed lists draw their items; "rows", where an
-    // open list draws its items.
+    // open list draws its items; "glyphs", where the radio buttons draw their circles; "strays",
+    // what else shows inside the group boxes.
     window_state ask(const std::string& report);
 
     // The display's dots per inch for programs started from now on, as Windows' display scale
     // sets them: 96 at 100 %, 120 at 125 % ...
     void set_dpi(int dpi);
+
+    // Tells the window its monitor's scale changed to this dpi, as the system does when the window
+    // moves to another monitor or the display's scale is changed while it runs.
+    void change_window_dpi(int dpi);
 
     // Asks the window to close, as its close button would.
     void close_window();
