@@ -7,6 +7,44 @@
 var varnholtScript = Module.varnholtSearchWorker ? null : document.currentScript;
 var varnholtCharted = null;
 
+// A chart's box of 320 × 220, with room for the axes' numbers; higher figures up.
+var varnholtBox = { left: 34, right: 312, top: 8, bottom: 196 };
+function varnholtPlace(data) {
+  var box = varnholtBox;
+  function scale(value, range, from, to) {
+    return (range.most === range.least ? (from + to) / 2
+      : from + (value - range.least) / (range.most - range.least) * (to - from)).toFixed(1);
+  }
+  return {
+    x: function (value) { return scale(value, data.x, box.left, box.right); },
+    y: function (value) { return scale(value, data.y, box.bottom, box.top); },
+  };
+}
+
+// The chart's answer made ready to draw where the search ran, so that the page's thread only
+// sets it: the points as numbers (x, y, count for each), their places, and the one path of dots
+// that draws them, a dot once however many points share its place.
+function varnholtChartDrawing(text) {
+  var data = JSON.parse(text);
+  var place = varnholtPlace(data);
+  var points = new Float64Array(data.points.length * 3);
+  var dots = new Float64Array(data.points.length * 2);
+  var seen = new Set();
+  var path = [];
+  data.points.forEach(function (p, i) {
+    points.set(p, 3 * i);
+    dots[2 * i] = Number(place.x(p[0]));
+    dots[2 * i + 1] = Number(place.y(p[1]));
+    var dot = "M" + dots[2 * i] + " " + dots[2 * i + 1] + "h0";
+    if (!seen.has(dot)) {
+      seen.add(dot);
+      path.push(dot);
+    }
+  });
+  return { matched: data.matched, x: data.x, y: data.y, front: data.front, points: points,
+    dots: dots, path: path.join("") };
+}
+
 // The search's answers, by the same calls wherever it runs: in the worker or, where the browser
 // refuses one, on the page's own thread. A point's fighter is of the chart its question names.
 function varnholtAnswer(request) {
@@ -15,7 +53,7 @@ function varnholtAnswer(request) {
   }
   function chart() {
     varnholtCharted = [request.query, request.x, request.y].join("\n");
-    return call("varnholt_plan_chart", [request.query, request.x, request.y]);
+    return varnholtChartDrawing(call("varnholt_plan_chart", [request.query, request.x, request.y]));
   }
   if (request.ask === "plan") {
     return { plan: call("varnholt_plan", [request.query]), chart: chart() };
@@ -27,7 +65,8 @@ function varnholtAnswer(request) {
     return { csv: call("varnholt_plan_csv", [request.query]) };
   }
   if (varnholtCharted !== [request.query, request.x, request.y].join("\n")) {
-    chart();
+    varnholtCharted = [request.query, request.x, request.y].join("\n");
+    call("varnholt_plan_chart", [request.query, request.x, request.y]);
   }
   return { fighter: ccall("varnholt_plan_chart_fighter", "string", ["number"], [request.index]) };
 }
@@ -76,7 +115,10 @@ function varnholtSearcher() {
 // runtime is ready before any question arrives.
 function varnholtServe() {
   onmessage = function (event) {
-    postMessage({ id: event.data.id, answer: varnholtAnswer(event.data.request) });
+    var answer = varnholtAnswer(event.data.request);
+    var chart = answer.chart;
+    postMessage({ id: event.data.id, answer: answer },
+      chart ? [chart.points.buffer, chart.dots.buffer] : []);
   };
 }
 
@@ -99,6 +141,7 @@ function varnholtPlan() {
   var frontPoints = [];
   var frontAt = -1;
   var dots = [];
+  var points = [];
   var place = null;
   var columnOf = {};
   var chosenAt = null;
@@ -247,25 +290,30 @@ function varnholtPlan() {
     });
   }
 
-  // Points in a box of 320 × 220 with room for the axes' numbers; higher figures up.
+  // Each point as [x, y, count], made when asked: for a whole Status, tens of thousands.
+  Object.defineProperty(chart, "varnholtPoints", { get: function () {
+    var each = [];
+    for (var i = 0; i < points.length; i += 3) {
+      each.push([points[i], points[i + 1], points[i + 2]]);
+    }
+    return each;
+  } });
+
   function drawChart(data) {
     clear(chart);
     place = null;
     frontPoints = [];
     frontAt = -1;
     dots = [];
-    chart.varnholtPoints = [];
+    points = [];
     if (!data.matched) {
       return;
     }
-    var left = 34, right = 312, top = 8, bottom = 196;
-    function scale(value, range, from, to) {
-      return (range.most === range.least ? (from + to) / 2
-        : from + (value - range.least) / (range.most - range.least) * (to - from)).toFixed(1);
-    }
-    function x(value) { return scale(value, data.x, left, right); }
-    function y(value) { return scale(value, data.y, bottom, top); }
-    place = { x: x, y: y };
+    var left = varnholtBox.left, right = varnholtBox.right;
+    var top = varnholtBox.top, bottom = varnholtBox.bottom;
+    place = varnholtPlace(data);
+    var x = place.x;
+    var y = place.y;
     function add(name, attributes, text) {
       var element = document.createElementNS(svg, name);
       Object.keys(attributes).forEach(function (key) {
@@ -286,13 +334,9 @@ function varnholtPlan() {
     add("text", { x: 2, y: (top + bottom) / 2, transform: "rotate(-90 8 " + (top + bottom) / 2 + ")" },
       up.value);
     // Thousands of points draw fastest as one path of dots; pointing finds the nearest.
-    dots = data.points.map(function (p) {
-      return [Number(x(p[0])), Number(y(p[1]))];
-    });
-    chart.varnholtPoints = data.points;
-    add("path", { class: "points", d: dots.map(function (d) {
-      return "M" + d[0] + " " + d[1] + "h0";
-    }).join("") });
+    dots = data.dots;
+    points = data.points;
+    add("path", { class: "points", d: data.path });
     add("path", { class: "front", d: data.front.map(function (p, i) {
       return (i ? "L" : "M") + x(p[0]) + " " + y(p[1]);
     }).join("") });
@@ -316,7 +360,7 @@ function varnholtPlan() {
       drawTable(result);
     }
     charted = [x, y];
-    drawChart(JSON.parse(answer.chart));
+    drawChart(answer.chart);
     markChosen();
     if (answer.plan && planInAddress) {
       Module.varnholtPlanPart = call("varnholt_plan_link", [q]);
@@ -528,18 +572,17 @@ function varnholtPlan() {
     var px = (event.clientX - box.left) * scale;
     var py = (event.clientY - box.top) * scale;
     var best = -1, bestDistance = 36;
-    dots.forEach(function (d, i) {
-      var distance = (d[0] - px) * (d[0] - px) + (d[1] - py) * (d[1] - py);
+    for (var i = 0; i < dots.length; i += 2) {
+      var distance = (dots[i] - px) * (dots[i] - px) + (dots[i + 1] - py) * (dots[i + 1] - py);
       if (distance < bestDistance) {
-        best = i;
+        best = i / 2;
         bestDistance = distance;
       }
-    });
+    }
     if (best < 0) {
       return null;
     }
-    var point = chart.varnholtPoints[best];
-    return { index: best, at: [point[0], point[1]], count: point[2] };
+    return { index: best, at: [points[3 * best], points[3 * best + 1]], count: points[3 * best + 2] };
   }
   // The pointed fighter, from the search that drew the chart; only the latest pointing is named.
   var pointing = 0;
