@@ -404,13 +404,14 @@ function varnholtPlan() {
   }
 
   // The search waits for the keys to pause a moment, so that a query typed key by key is asked
-  // for once.
-  function schedule() {
+  // for once; longer when the keys are the window's, whose Status the plan follows: a typist there
+  // looks at the window, and each answer drawn meanwhile would cost the window's keys their time.
+  function schedule(wait) {
     if (timer) {
       clearTimeout(timer);
     }
     plan.setAttribute("data-pending", "");
-    timer = setTimeout(run, 40);
+    timer = setTimeout(run, wait || 40);
   }
 
   function show(fighter, at) {
@@ -492,7 +493,7 @@ function varnholtPlan() {
   windowStatus.addEventListener("input", function () {
     if (statusFollows && planStatus.value !== windowStatus.value) {
       planStatus.value = windowStatus.value;
-      schedule();
+      schedule(300);
     }
   });
   [across, up].forEach(function (select) {
