@@ -356,7 +356,8 @@ function varnholtPlan() {
         return;
       }
       drawnQuery = q;
-      line.textContent = result.line + (result.rows.length || !result.note ? "" : " " + result.note);
+      line.textContent = result.line
+        + (result.rows.length || !result.note ? "" : " " + result.note);
       drawTable(result);
     }
     charted = [x, y];
@@ -583,7 +584,8 @@ function varnholtPlan() {
     if (best < 0) {
       return null;
     }
-    return { index: best, at: [points[3 * best], points[3 * best + 1]], count: points[3 * best + 2] };
+    var at = 3 * best;
+    return { index: best, at: [points[at], points[at + 1]], count: points[at + 2] };
   }
   // The pointed fighter, from the search that drew the chart; only the latest pointing is named.
   var pointing = 0;

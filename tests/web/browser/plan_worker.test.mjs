@@ -58,7 +58,8 @@ function shownRows(page) {
   }));
 }
 
-test('keys in the window and in a bound are answered while a search is held; only the latest answer is drawn', async () => {
+test('keys in the window and in a bound are answered while a search is held; '
+  + 'only the latest answer is drawn', async () => {
   const page = await openPage(browser, { viewport: wide, fragment: `#${new URLSearchParams(fighter)}` });
   await settled(page);
   const drawnBefore = await shownRows(page);
