@@ -78,7 +78,9 @@ Module.varnholtWriteAddress = function () {
 };
 
 // Compiled at once, the WebAssembly is ready before this line runs; otherwise it will be soon.
-if (runtimeInitialized) {
+if (Module.varnholtSearchWorker) {
+  // The plan's search worker, made from this same script, has no window to start.
+} else if (runtimeInitialized) {
   varnholtStart();
 } else {
   Module["onRuntimeInitialized"] = varnholtStart;

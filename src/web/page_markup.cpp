@@ -258,7 +258,9 @@ std::string page_shell()
     return "<!doctype html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
            "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-           "script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'\">\n<title>"
+           "script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'; "
+           // The plan's search worker, made from the page's own script.
+           "worker-src blob:\">\n<title>"
         + escaped(application_title) + "</title>\n<style>" + page_style()
         + plan_style()
         // Last, so that on a phone the touch layout has the final word over both.

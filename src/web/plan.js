@@ -1,6 +1,127 @@
 // Binds the Plan view: composes the query from its fields as typed, hands it to the C API and
 // draws what comes back (the line, the errors, the rows, the chart's points and the comparison).
 // Every figure, bound, sort, front, difference and text comes from the C++ side.
+
+// The search runs in a worker made from this same script, so that no key waits for it. Read now:
+// the script is the current one only while it first runs.
+var varnholtScript = Module.varnholtSearchWorker ? null : document.currentScript;
+var varnholtCharted = null;
+
+// A chart's box of 320 × 220, with room for the axes' numbers; higher figures up.
+var varnholtBox = { left: 34, right: 312, top: 8, bottom: 196 };
+function varnholtPlace(data) {
+  var box = varnholtBox;
+  function scale(value, range, from, to) {
+    return (range.most === range.least ? (from + to) / 2
+      : from + (value - range.least) / (range.most - range.least) * (to - from)).toFixed(1);
+  }
+  return {
+    x: function (value) { return scale(value, data.x, box.left, box.right); },
+    y: function (value) { return scale(value, data.y, box.bottom, box.top); },
+  };
+}
+
+// The chart's answer made ready to draw where the search ran, so that the page's thread only
+// sets it: the points as numbers (x, y, count for each), their places, and the one path of dots
+// that draws them, a dot once however many points share its place.
+function varnholtChartDrawing(text) {
+  var data = JSON.parse(text);
+  var place = varnholtPlace(data);
+  var points = new Float64Array(data.points.length * 3);
+  var dots = new Float64Array(data.points.length * 2);
+  var seen = new Set();
+  var path = [];
+  data.points.forEach(function (p, i) {
+    points.set(p, 3 * i);
+    dots[2 * i] = Number(place.x(p[0]));
+    dots[2 * i + 1] = Number(place.y(p[1]));
+    var dot = "M" + dots[2 * i] + " " + dots[2 * i + 1] + "h0";
+    if (!seen.has(dot)) {
+      seen.add(dot);
+      path.push(dot);
+    }
+  });
+  return { matched: data.matched, x: data.x, y: data.y, front: data.front, points: points,
+    dots: dots, path: path.join("") };
+}
+
+// The search's answers, by the same calls wherever it runs: in the worker or, where the browser
+// refuses one, on the page's own thread. A point's fighter is of the chart its question names.
+function varnholtAnswer(request) {
+  function call(name, args) {
+    return ccall(name, "string", args.map(function () { return "string"; }), args);
+  }
+  function chart() {
+    varnholtCharted = [request.query, request.x, request.y].join("\n");
+    return varnholtChartDrawing(call("varnholt_plan_chart", [request.query, request.x, request.y]));
+  }
+  if (request.ask === "plan") {
+    return { plan: call("varnholt_plan", [request.query]), chart: chart() };
+  }
+  if (request.ask === "chart") {
+    return { chart: chart() };
+  }
+  if (request.ask === "csv") {
+    return { csv: call("varnholt_plan_csv", [request.query]) };
+  }
+  if (varnholtCharted !== [request.query, request.x, request.y].join("\n")) {
+    varnholtCharted = [request.query, request.x, request.y].join("\n");
+    call("varnholt_plan_chart", [request.query, request.x, request.y]);
+  }
+  return { fighter: ccall("varnholt_plan_chart_fighter", "string", ["number"], [request.index]) };
+}
+
+// Asks the worker, or answers here once a browser refuses it or it fails; each answer goes to
+// its own question's callback.
+function varnholtSearcher() {
+  var worker = null;
+  var asked = {};
+  var last = 0;
+  function answerHere(id) {
+    var question = asked[id];
+    delete asked[id];
+    question.done(varnholtAnswer(question.request));
+  }
+  try {
+    var source = URL.createObjectURL(new Blob(["var Module = { varnholtSearchWorker: true };\n",
+      varnholtScript.textContent], { type: "text/javascript" }));
+    worker = new Worker(source);
+    worker.onmessage = function (event) {
+      URL.revokeObjectURL(source);
+      var question = asked[event.data.id];
+      delete asked[event.data.id];
+      question.done(event.data.answer);
+    };
+    worker.onerror = function (event) {
+      event.preventDefault();
+      worker.terminate();
+      worker = null;
+      Object.keys(asked).forEach(answerHere);
+    };
+  } catch (error) {
+    worker = null;
+  }
+  return function (request, done) {
+    asked[++last] = { request: request, done: done };
+    if (worker) {
+      worker.postMessage({ id: last, request: request });
+    } else {
+      answerHere(last);
+    }
+  };
+}
+
+// In the worker: each question answered in turn. The WebAssembly compiles at once, so the
+// runtime is ready before any question arrives.
+function varnholtServe() {
+  onmessage = function (event) {
+    var answer = varnholtAnswer(event.data.request);
+    var chart = answer.chart;
+    postMessage({ id: event.data.id, answer: answer },
+      chart ? [chart.points.buffer, chart.dots.buffer] : []);
+  };
+}
+
 function varnholtPlan() {
   var plan = document.getElementById("plan");
   var form = document.getElementById("planform");
@@ -20,11 +141,18 @@ function varnholtPlan() {
   var frontPoints = [];
   var frontAt = -1;
   var dots = [];
+  var points = [];
   var place = null;
   var columnOf = {};
   var chosenAt = null;
   var timer = 0;
+  var ask = varnholtSearcher();
+  // One question at a time; what was last answered (drawn, or refused) as query and axes; the
+  // query drawn and the axes of its chart, whose points the worker names.
+  var asking = false;
+  var answered = null;
   var drawnQuery = null;
+  var charted = null;
   // The plan joins the address once the user has changed it, or when a link brought one.
   var planInAddress = false;
 
@@ -114,6 +242,9 @@ function varnholtPlan() {
   function drawTable(result) {
     var head = results.tHead;
     var body = results.tBodies[0];
+    // A heading that had the focus keeps it in the new table.
+    var focused = head.contains(document.activeElement)
+      ? document.activeElement.getAttribute("data-sort") : null;
     clear(head);
     clear(body);
     if (!result.rows.length) {
@@ -144,6 +275,10 @@ function varnholtPlan() {
       headings.appendChild(cell);
     });
     headings.appendChild(document.createElement("td"));
+    var again = focused && head.querySelector('[data-sort="' + focused + '"]');
+    if (again) {
+      again.focus();
+    }
     var actions = document.getElementById("plan-row-actions").content;
     result.rows.forEach(function (row) {
       var tr = body.insertRow();
@@ -155,27 +290,30 @@ function varnholtPlan() {
     });
   }
 
-  // Points in a box of 320 × 220 with room for the axes' numbers; higher figures up.
-  function drawChart(q) {
-    var data = JSON.parse(ccall("varnholt_plan_chart", "string", ["string", "string", "string"],
-      [q, across.value, up.value]));
+  // Each point as [x, y, count], made when asked: for a whole Status, tens of thousands.
+  Object.defineProperty(chart, "varnholtPoints", { get: function () {
+    var each = [];
+    for (var i = 0; i < points.length; i += 3) {
+      each.push([points[i], points[i + 1], points[i + 2]]);
+    }
+    return each;
+  } });
+
+  function drawChart(data) {
     clear(chart);
     place = null;
     frontPoints = [];
     frontAt = -1;
     dots = [];
-    chart.varnholtPoints = [];
+    points = [];
     if (!data.matched) {
       return;
     }
-    var left = 34, right = 312, top = 8, bottom = 196;
-    function scale(value, range, from, to) {
-      return (range.most === range.least ? (from + to) / 2
-        : from + (value - range.least) / (range.most - range.least) * (to - from)).toFixed(1);
-    }
-    function x(value) { return scale(value, data.x, left, right); }
-    function y(value) { return scale(value, data.y, bottom, top); }
-    place = { x: x, y: y };
+    var left = varnholtBox.left, right = varnholtBox.right;
+    var top = varnholtBox.top, bottom = varnholtBox.bottom;
+    place = varnholtPlace(data);
+    var x = place.x;
+    var y = place.y;
     function add(name, attributes, text) {
       var element = document.createElementNS(svg, name);
       Object.keys(attributes).forEach(function (key) {
@@ -196,13 +334,9 @@ function varnholtPlan() {
     add("text", { x: 2, y: (top + bottom) / 2, transform: "rotate(-90 8 " + (top + bottom) / 2 + ")" },
       up.value);
     // Thousands of points draw fastest as one path of dots; pointing finds the nearest.
-    dots = data.points.map(function (p) {
-      return [Number(x(p[0])), Number(y(p[1]))];
-    });
-    chart.varnholtPoints = data.points;
-    add("path", { class: "points", d: dots.map(function (d) {
-      return "M" + d[0] + " " + d[1] + "h0";
-    }).join("") });
+    dots = data.dots;
+    points = data.points;
+    add("path", { class: "points", d: data.path });
     add("path", { class: "front", d: data.front.map(function (p, i) {
       return (i ? "L" : "M") + x(p[0]) + " " + y(p[1]);
     }).join("") });
@@ -212,39 +346,73 @@ function varnholtPlan() {
     });
   }
 
-  // Runs the query as the fields hold it, unless that is the query drawn last. A refused value
-  // is shown by its field and leaves everything else as it was.
-  function run() {
-    timer = 0;
-    plan.removeAttribute("data-pending");
-    var q = query();
-    if (q === drawnQuery) {
-      return;
+  // Draws an answer: the rows and the chart, or the chart alone for new axes. A refused value is
+  // shown by its field and leaves everything else as it was.
+  function draw(q, x, y, answer) {
+    if (answer.plan) {
+      var result = JSON.parse(answer.plan);
+      showErrors(result.errors);
+      if (result.errors.length) {
+        return;
+      }
+      drawnQuery = q;
+      line.textContent = result.line
+        + (result.rows.length || !result.note ? "" : " " + result.note);
+      drawTable(result);
     }
-    var result = JSON.parse(call("varnholt_plan", [q]));
-    showErrors(result.errors);
-    if (result.errors.length) {
-      return;
-    }
-    drawnQuery = q;
-    line.textContent = result.line + (result.rows.length || !result.note ? "" : " " + result.note);
-    drawTable(result);
-    drawChart(q);
+    charted = [x, y];
+    drawChart(answer.chart);
     markChosen();
-    if (planInAddress) {
+    if (answer.plan && planInAddress) {
       Module.varnholtPlanPart = call("varnholt_plan_link", [q]);
       Module.varnholtWriteAddress();
     }
     plan.setAttribute("data-query", q);
   }
 
-  // The search waits for the keys to pause a moment, so that it never holds up a keystroke.
-  function schedule() {
+  // Asks for the query and axes as the fields hold them, unless those were answered last. An
+  // answer to fields that have changed since is dropped, and the latest are asked for in turn.
+  function run() {
+    timer = 0;
+    if (asking) {
+      return;
+    }
+    var q = query();
+    var x = across.value;
+    var y = up.value;
+    var key = [q, x, y].join("\n");
+    if (key === answered) {
+      plan.removeAttribute("data-pending");
+      return;
+    }
+    plan.setAttribute("data-pending", "");
+    asking = true;
+    ask({ ask: q === drawnQuery ? "chart" : "plan", query: q, x: x, y: y }, function (answer) {
+      asking = false;
+      if (key === [query(), across.value, up.value].join("\n")) {
+        answered = key;
+        draw(q, x, y, answer);
+      }
+      if (!timer) {
+        run();
+      }
+    });
+  }
+
+  function runNow() {
+    clearTimeout(timer);
+    run();
+  }
+
+  // The search waits for the keys to pause a moment, so that a query typed key by key is asked
+  // for once; longer when the keys are the window's, whose Status the plan follows: a typist there
+  // looks at the window, and each answer drawn meanwhile would cost the window's keys their time.
+  function schedule(wait) {
     if (timer) {
       clearTimeout(timer);
     }
     plan.setAttribute("data-pending", "");
-    timer = setTimeout(run, 40);
+    timer = setTimeout(run, wait || 40);
   }
 
   function show(fighter, at) {
@@ -326,16 +494,11 @@ function varnholtPlan() {
   windowStatus.addEventListener("input", function () {
     if (statusFollows && planStatus.value !== windowStatus.value) {
       planStatus.value = windowStatus.value;
-      schedule();
+      schedule(300);
     }
   });
   [across, up].forEach(function (select) {
-    select.addEventListener("change", function () {
-      if (drawnQuery !== null) {
-        drawChart(drawnQuery);
-        markChosen();
-      }
-    });
+    select.addEventListener("change", runNow);
   });
 
   // A heading sorts by its figure, in that figure's own order (ratings highest first).
@@ -348,11 +511,7 @@ function varnholtPlan() {
     if (sort) {
       document.getElementById("plan-sort").value = sort;
       planInAddress = true;
-      run();
-      var again = results.querySelector('[data-sort="' + sort + '"]');
-      if (again) {
-        again.focus();
-      }
+      runNow();
       return;
     }
     var row = event.target.closest("tr[data-fighter]");
@@ -368,7 +527,11 @@ function varnholtPlan() {
 
   document.getElementById("plan-csv").addEventListener("click", function () {
     var q = drawnQuery === null ? query() : drawnQuery;
-    var bytes = call("varnholt_plan_csv", [q]);
+    ask({ ask: "csv", query: q }, function (answer) {
+      download(answer.csv);
+    });
+  });
+  function download(bytes) {
     var link = document.createElement("a");
     link.href = URL.createObjectURL(new Blob([bytes], { type: "text/csv" }));
     link.download = "varnholt-plan.csv";
@@ -376,7 +539,7 @@ function varnholtPlan() {
     link.click();
     link.remove();
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
-  });
+  }
 
   document.getElementById("plan-pin-window").addEventListener("click", function () {
     pin(call("varnholt_shown_fighter", []));
@@ -398,49 +561,61 @@ function varnholtPlan() {
     nameFighter(point.getAttribute("data-fighter"),
       [point.getAttribute("data-x"), point.getAttribute("data-y")], 1);
   }
-  // The point nearest the pointer, within a few pixels; its fighter comes from the search.
+  // The point nearest the pointer, within a few pixels: a point of the front names its fighter,
+  // any other is found by its place in the chart.
   function pointed(event) {
-    if (event.target.hasAttribute("data-fighter")) {
-      return { fighter: event.target.getAttribute("data-fighter"), element: event.target };
+    var target = event.target;
+    if (target.hasAttribute("data-fighter")) {
+      return { fighter: target.getAttribute("data-fighter"),
+        at: [target.getAttribute("data-x"), target.getAttribute("data-y")], count: 1 };
     }
     var box = chart.getBoundingClientRect();
     var scale = 320 / box.width;
     var px = (event.clientX - box.left) * scale;
     var py = (event.clientY - box.top) * scale;
     var best = -1, bestDistance = 36;
-    dots.forEach(function (d, i) {
-      var distance = (d[0] - px) * (d[0] - px) + (d[1] - py) * (d[1] - py);
+    for (var i = 0; i < dots.length; i += 2) {
+      var distance = (dots[i] - px) * (dots[i] - px) + (dots[i + 1] - py) * (dots[i + 1] - py);
       if (distance < bestDistance) {
-        best = i;
+        best = i / 2;
         bestDistance = distance;
       }
-    });
+    }
     if (best < 0) {
       return null;
     }
-    var point = chart.varnholtPoints[best];
-    return { fighter: ccall("varnholt_plan_chart_fighter", "string", ["number"], [best]),
-      at: [point[0], point[1]], count: point[2] };
+    var at = 3 * best;
+    return { index: best, at: [points[at], points[at + 1]], count: points[at + 2] };
   }
-  function point(found) {
-    if (found.element) {
-      name(found.element);
+  // The pointed fighter, from the search that drew the chart; only the latest pointing is named.
+  var pointing = 0;
+  function withFighter(found, done) {
+    var mine = ++pointing;
+    function named(fighter) {
+      if (mine === pointing) {
+        nameFighter(fighter, found.at, found.count);
+      }
+      done(fighter);
+    }
+    if (found.fighter) {
+      named(found.fighter);
     } else {
-      nameFighter(found.fighter, found.at, found.count);
+      ask({ ask: "point", query: drawnQuery, x: charted[0], y: charted[1], index: found.index },
+        function (answer) { named(answer.fighter); });
     }
   }
   chart.addEventListener("pointermove", function (event) {
     var found = pointed(event);
     if (found) {
-      point(found);
+      withFighter(found, function () {});
     }
   });
   chart.addEventListener("click", function (event) {
     var found = pointed(event);
     if (found) {
-      point(found);
-      show(found.fighter, found.at || [found.element.getAttribute("data-x"),
-        found.element.getAttribute("data-y")]);
+      withFighter(found, function (fighter) {
+        show(fighter, found.at);
+      });
     }
   });
   chart.addEventListener("keydown", function (event) {
@@ -517,7 +692,9 @@ Module.varnholtFillPlan = function (q) {
   });
 };
 
-if (runtimeInitialized) {
+if (Module.varnholtSearchWorker) {
+  varnholtServe();
+} else if (runtimeInitialized) {
   varnholtPlan();
 } else {
   var varnholtWindowStart = Module["onRuntimeInitialized"];

@@ -127,11 +127,19 @@ std::optional<planner::sort_field> axis_field(
 
 const planner::status_sheets& plan_answers::sheets_of(std::int32_t status)
 {
-    if (!sheets_ || sheets_->status() != status) {
-        sheets_.reset();
-        sheets_.emplace(status);
+    // A few megabytes a Status.
+    constexpr std::size_t kept_statuses = 3;
+    const auto found = std::find_if(sheets_.begin(), sheets_.end(),
+        [status](const planner::status_sheets& s) { return s.status() == status; });
+    if (found != sheets_.end()) {
+        sheets_.splice(sheets_.begin(), sheets_, found);
+    } else {
+        if (sheets_.size() == kept_statuses) {
+            sheets_.pop_back();
+        }
+        sheets_.emplace_front(status);
     }
-    return *sheets_;
+    return sheets_.front();
 }
 
 std::string plan_answers::plan_json(std::string_view plan)

@@ -7,14 +7,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <list>
 #include <string>
 #include <string_view>
 
 namespace varnholt::web {
 
-// The page's answers to its plans. It keeps the sheets of the last Status searched, so that a
-// change of the query but its Status computes nothing, and the last chart, whose points name
+// The page's answers to its plans. It keeps the sheets of the last few Statuses searched, so that
+// a change of the query but its Status, or a Status typed and then typed back (as the plan follows
+// the window's entry), computes nothing; and the last chart, whose points name
 // their fighters only when asked: fragments for thousands of points cost more than the search.
 class plan_answers {
 public:
@@ -38,7 +39,8 @@ public:
 private:
     const planner::status_sheets& sheets_of(std::int32_t status);
 
-    std::optional<planner::status_sheets> sheets_;
+    std::list<planner::status_sheets> sheets_; // the latest first
+
     planner::search_chart last_;
 };
 

@@ -48,7 +48,12 @@ export async function openPage(launched, { fragment = '', viewport, url = pageUr
   const tab = await launched.browser.newPage();
   await tab.setViewport(viewport ?? { width: 360, height: 509 });
   const requests = [];
-  tab.on('request', (request) => requests.push(request.url()));
+  tab.on('request', (request) => {
+    // The plan's search worker is made from the page's own script: no fetch.
+    if (!request.url().startsWith('blob:')) {
+      requests.push(request.url());
+    }
+  });
   const errors = [];
   tab.on('pageerror', (error) => errors.push(error.message));
   await tab.goto(url + fragment);
