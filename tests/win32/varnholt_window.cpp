@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -66,10 +67,18 @@ screen_rect varnholt_window::on_screen(const window_state& state, std::string_vi
     return r;
 }
 
+// A second click where the last one was, and soon after it, is a double click, which an edit
+// control takes without the focus: each click lands a few pixels beside the one before.
 void varnholt_window::click_at(const screen_rect& on_screen)
 {
-    desktop_.input().click_at(
-        on_screen.x + on_screen.width / 2, on_screen.y + on_screen.height / 2);
+    int x = on_screen.x + on_screen.width / 2;
+    const int y = on_screen.y + on_screen.height / 2;
+    if (std::abs(x - last_click_x_) <= 4 && std::abs(y - last_click_y_) <= 4) {
+        x += x >= last_click_x_ ? -5 : 5;
+    }
+    desktop_.input().click_at(x, y);
+    last_click_x_ = x;
+    last_click_y_ = y;
 }
 
 void varnholt_window::click(std::string_view control)

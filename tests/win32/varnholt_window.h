@@ -56,6 +56,7 @@ private:
     wine_desktop& desktop_;
     pid_t pid_ = -1;
     window_state opened_; // where everything is: controls other than labels never move
+    int last_click_x_ = -100, last_click_y_ = -100;
 };
 
 } // namespace win32_test
