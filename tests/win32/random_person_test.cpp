@@ -277,8 +277,10 @@ private:
         }
         if (found.empty() && w.box) {
             desktop_.input().press("Return");
-            window_.wait_until([](const window_state& s) { return !s.error_box_open(); },
-                "the error box closes", "popups");
+            // Until the window is active again: a click before that can be lost.
+            window_.wait_until(
+                [](const window_state& s) { return !s.error_box_open() && !s.focus().empty(); },
+                "the error box closes", "focus popups");
             shown_.box.reset();
         }
         return found;
