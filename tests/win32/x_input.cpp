@@ -20,11 +20,6 @@ template <typename Function> void look_up(void* library, const char* name, Funct
     }
 }
 
-struct key_stroke {
-    unsigned code = 0;
-    bool shift = false;
-};
-
 } // namespace
 
 x_input::x_input(const std::string& display)
@@ -106,6 +101,22 @@ void x_input::press(std::string_view keys)
     flush();
 }
 
+// The first key with the character on its own or with Shift: the main keyboard's, not one of the
+// server's extra keys that carry it alone ("(" has one), which wine does not take for it.
+key_stroke x_input::stroke_for(unsigned long symbol) const
+{
+    int first = 0, last = 0;
+    XDisplayKeycodes(display_, &first, &last);
+    for (int code = first; code <= last; ++code) {
+        for (int level = 0; level < 2; ++level) {
+            if (XkbKeycodeToKeysym(display_, static_cast<KeyCode>(code), 0, level) == symbol) {
+                return { static_cast<unsigned>(code), level == 1 };
+            }
+        }
+    }
+    return {};
+}
+
 bool x_input::type(std::string_view characters)
 {
     std::vector<key_stroke> strokes;
@@ -114,12 +125,11 @@ bool x_input::type(std::string_view characters)
         if (symbol < 0x20 || symbol > 0x7e) {
             return false;
         }
-        const KeyCode code = XKeysymToKeycode(display_, symbol);
-        if (code == 0) {
+        const key_stroke stroke = stroke_for(symbol);
+        if (stroke.code == 0) {
             return false;
         }
-        // The second keysym of a key is its shifted one.
-        strokes.push_back({ code, XkbKeycodeToKeysym(display_, code, 0, 0) != symbol });
+        strokes.push_back(stroke);
     }
     const unsigned shift = XKeysymToKeycode(display_, XK_Shift_L);
     for (const key_stroke& s : strokes) {

@@ -11,6 +11,12 @@ struct _XDisplay;
 
 namespace win32_test {
 
+// A key, and whether Shift goes with it.
+struct key_stroke {
+    unsigned code = 0;
+    bool shift = false;
+};
+
 class x_input {
 public:
     explicit x_input(const std::string& display);
@@ -31,6 +37,7 @@ public:
     bool type(std::string_view characters);
 
 private:
+    key_stroke stroke_for(unsigned long symbol) const;
     void key(unsigned code, bool down);
     void flush();
 
