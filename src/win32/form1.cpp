@@ -10,6 +10,7 @@
 #include "vocabulary.h"
 #include "wide_text.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace varnholt {
@@ -201,7 +202,7 @@ void TForm1::on_command(HWND from, int code)
     switch (control->kind) {
     case control_kind::entry:
         // Every change the user makes; the program's own writes are no events.
-        if (code == EN_CHANGE && program_writes_ == 0) {
+        if (code == EN_CHANGE && program_writes_ == 0 && text_changed(from)) {
             on_input_event();
         }
         break;
@@ -220,6 +221,21 @@ void TForm1::on_command(HWND from, int code)
     default:
         break;
     }
+}
+
+bool TForm1::text_changed(HWND entry)
+{
+    const auto index = static_cast<std::size_t>(
+        std::find(controls_.begin(), controls_.end(), entry) - controls_.begin());
+    entry_texts_.resize(controls_.size());
+    std::wstring text = window_text(entry);
+    // Nothing is recorded before an entry's first change, so an empty text always counts: it
+    // changes nothing on the screen either way.
+    if (text == entry_texts_[index] && !text.empty()) {
+        return false;
+    }
+    entry_texts_[index] = std::move(text);
+    return true;
 }
 
 void TForm1::on_input_event()

@@ -6,6 +6,7 @@
 #include "paints.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 #include <windows.h>
@@ -56,6 +57,7 @@ private:
 
     void on_command(HWND from, int code);
     void on_input_event();
+    bool text_changed(HWND entry);
     bool note_radio_states(HWND clicked);
     void apply_tab_stops();
     const control_layout* layout_of_window(HWND window) const;
@@ -66,6 +68,9 @@ private:
     std::vector<HWND> controls_; // in the order of form_layout()
     std::vector<bool> checked_; // each radio button's state as last seen
     std::vector<bool> tab_stops_; // each radio button's own tab-stop flag
+    // Each entry's text when its last change event was handled: the edit control also reports a
+    // key that the typing limit refused, which changed nothing.
+    std::vector<std::wstring> entry_texts_;
     HWND focus_ = nullptr; // the control that regains the focus when the window is active again
     int program_writes_ = 0;
     bool events_attached_ = false;

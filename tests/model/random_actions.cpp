@@ -144,7 +144,7 @@ std::optional<window_kind> window_named(std::string_view name)
         return window_kind { { false, false, true, false }, { false, false, true } };
     }
     if (name == "win32") {
-        return window_kind { { false, false, false, true }, { true, true } };
+        return window_kind { { false, false, false, true }, { true, false } };
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 // Runs beside varnholt.exe in the same wine prefix and reports what its window shows, read through
 // the Windows API as any other program could. Each line "state" on standard input is answered
-// with key=value lines and a line holding only "."; "close" asks the window to close;
+// with key=value lines and a line holding only "." ("read ..." with only the values named);
+// "close" asks the window to close;
 // "clipboard TEXT" puts TEXT (UTF-16 code units, four hexadecimal digits each) on the clipboard, as
 // a person copies text from elsewhere; "dpi N" tells the window its monitor's scale changed to N.
 
@@ -153,6 +154,14 @@ bool has_icon(HWND form)
     return icon != nullptr;
 }
 
+void report_focus(HWND form)
+{
+    GUITHREADINFO gui {};
+    gui.cbSize = sizeof(gui);
+    GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &gui);
+    put("focus", name_of(form, gui.hwndFocus));
+}
+
 void report_window(HWND form)
 {
     put("window.caption", text_of(form));
@@ -168,11 +177,7 @@ void report_window(HWND form)
     put("window.minimize_box", has_style(form, WS_MINIMIZEBOX) ? "1" : "0");
     put("window.maximize_box", has_style(form, WS_MAXIMIZEBOX) ? "1" : "0");
     put("window.sizing_border", has_style(form, WS_THICKFRAME) ? "1" : "0");
-    put("window.icon", has_icon(form) ? "1" : "0");
-    GUITHREADINFO gui {};
-    gui.cbSize = sizeof(gui);
-    GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &gui);
-    put("focus", name_of(form, gui.hwndFocus));
+    report_focus(form);
 }
 
 // Each control where it lies in the client area, with what it shows.
@@ -197,14 +202,6 @@ void report_controls(HWND form)
             put(key + ".index", std::to_string(SendMessageW(control, CB_GETCURSEL, 0, 0)));
             put(key + ".item_height",
                 std::to_string(SendMessageW(control, CB_GETITEMHEIGHT, 0, 0)));
-            // Each item's text, so that a test picks an item as a person does: by what it says.
-            const auto count = SendMessageW(control, CB_GETCOUNT, 0, 0);
-            for (WPARAM i = 0; i < static_cast<WPARAM>(count); ++i) {
-                std::wstring item(
-                    static_cast<std::size_t>(SendMessageW(control, CB_GETLBTEXTLEN, i, 0)), L'\0');
-                SendMessageW(control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
-                put(key + ".item" + std::to_string(i), escaped(utf8(item)));
-            }
         }
         if (c.kind == control_kind::memo) {
             // Where each shown line starts in the text: a stored line that wraps shows as two.
@@ -222,6 +219,25 @@ void report_controls(HWND form)
             const auto selection = static_cast<DWORD>(SendMessageW(control, EM_GETSEL, 0, 0));
             put(key + ".selection",
                 std::to_string(LOWORD(selection)) + "," + std::to_string(HIWORD(selection)));
+        }
+    }
+}
+
+// Each list's item texts, "X.item<i>", so that a test picks an item as a person does: by what it
+// says. They never change, so they are a report of their own.
+void report_items(HWND form)
+{
+    for (const control_layout& c : varnholt::form_layout()) {
+        if (c.kind != control_kind::drop_down) {
+            continue;
+        }
+        HWND control = GetDlgItem(form, varnholt::control_id(c.name));
+        const auto count = SendMessageW(control, CB_GETCOUNT, 0, 0);
+        for (WPARAM i = 0; i < static_cast<WPARAM>(count); ++i) {
+            std::wstring item(
+                static_cast<std::size_t>(SendMessageW(control, CB_GETLBTEXTLEN, i, 0)), L'\0');
+            SendMessageW(control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
+            put(std::string(c.name) + ".item" + std::to_string(i), escaped(utf8(item)));
         }
     }
 }
@@ -290,6 +306,7 @@ void report_popups(HWND form)
 // What Explorer shows in the file's properties: its version resource's texts.
 void report_file(HWND form)
 {
+    put("window.icon", has_icon(form) ? "1" : "0");
     const std::wstring path = program_path(form);
     DWORD unused = 0;
     std::vector<char> block(GetFileVersionInfoSizeW(path.c_str(), &unused));
@@ -598,13 +615,66 @@ void report_state()
     std::fflush(stdout);
 }
 
+// A control's handle, looked up once for each window: every lookup is a request to the wine server.
+HWND control_of(HWND form, int id)
+{
+    static HWND cached_form = nullptr;
+    static std::map<int, HWND> controls;
+    if (form != cached_form) {
+        cached_form = form;
+        controls.clear();
+    }
+    auto [at, added] = controls.try_emplace(id, nullptr);
+    if (added) {
+        at->second = GetDlgItem(form, id);
+    }
+    return at->second;
+}
+
+// Only the values named, "read focus popups kp2.pushed txtaps.text cmbcuts.index": a control's
+// "text", "checked" (with "pushed"), "index"; "focus"; "popups", the error box and an open list.
+// Each costs the window one message at most, where "state" costs it dozens: what a test waits
+// for after each key or click.
+void report_values(HWND form, std::string_view keys)
+{
+    while (!keys.empty()) {
+        const std::size_t space = keys.find_first_of(" \r\n");
+        const std::string_view key = keys.substr(0, space);
+        keys = space == std::string_view::npos ? std::string_view() : keys.substr(space + 1);
+        const std::size_t dot = key.find('.');
+        if (key == "focus") {
+            report_focus(form);
+        } else if (key == "popups") {
+            report_popups(form);
+        } else if (dot != std::string_view::npos) {
+            const std::string name(key.substr(0, dot));
+            const std::string_view field = key.substr(dot + 1);
+            const int id = varnholt::control_id(name);
+            const control_layout* c = varnholt::control_of_id(id);
+            HWND control = control_of(form, id);
+            if (c == nullptr || control == nullptr) {
+                continue;
+            }
+            if (field == "text") {
+                put(name + ".text", shown_text(control, c->kind));
+            } else if (field == "checked") {
+                const auto state = SendMessageW(control, BM_GETSTATE, 0, 0);
+                put(name + ".checked", (state & BST_CHECKED) != 0 ? "1" : "0");
+                put(name + ".pushed", (state & BST_PUSHED) != 0 ? "1" : "0");
+            } else if (field == "index") {
+                put(name + ".index", std::to_string(SendMessageW(control, CB_GETCURSEL, 0, 0)));
+            }
+        }
+    }
+}
+
 using report_function = void (*)(HWND form);
 
 report_function other_report(std::string_view command)
 {
-    const std::pair<std::string_view, report_function> reports[]
-        = { { "file", report_file }, { "captions", report_captions }, { "lists", report_lists },
-              { "rows", report_rows }, { "glyphs", report_glyphs }, { "strays", report_strays } };
+    const std::pair<std::string_view, report_function> reports[] = { { "file", report_file },
+        { "captions", report_captions }, { "lists", report_lists }, { "rows", report_rows },
+        { "items", report_items }, { "glyphs", report_glyphs }, { "strays", report_strays } };
     for (const auto& [name, report] : reports) {
         if (command.starts_with(name)) {
             return report;
@@ -642,6 +712,12 @@ int main()
         values_put.clear();
         if (command.starts_with("state")) {
             report_state();
+        } else if (command.starts_with("read ")) {
+            if (HWND form = FindWindowW(L"TForm1", nullptr)) {
+                report_values(form, command.substr(5));
+            }
+            std::fputs(".\n", stdout);
+            std::fflush(stdout);
         } else if (const auto report = other_report(command)) {
             if (HWND form = FindWindowW(L"TForm1", nullptr)) {
                 report(form);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Starting the programs a test needs (the X server, wine, xdotool) and talking to them.
+// Starting the programs a test needs (the X server, wine) and talking to them.
 
 #include <chrono>
 #include <string>

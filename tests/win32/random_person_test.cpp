@@ -3,8 +3,9 @@
 // whole window, read by the probe, compared with the window model. A mismatch fails with the seed
 // and the shortest sequence of actions found that still shows it.
 //
-// VARNHOLT_RANDOM_SEED (default 1) and VARNHOLT_RANDOM_ACTIONS (default 2000) choose the person;
-// docs/reliability.md gives the long run.
+// VARNHOLT_RANDOM_SEED (a new one each run by default, printed) and VARNHOLT_RANDOM_ACTIONS
+// (default 2000) choose the person; VARNHOLT_RANDOM_REPLAY=FILE replays the lines a failure
+// printed. docs/reliability.md gives the long run.
 
 #include "random_actions.h"
 #include "shortest_sequence.h"
@@ -13,9 +14,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <random>
+#include <stdexcept>
 #include <thread>
 
 namespace win32_test {
@@ -33,8 +37,8 @@ paths given;
 constexpr std::array<const char*, 7> output_names { "txtstr", "txtkp", "txtspd", "txtagl", "txtchn",
     "txtcnd", "txtwgt" };
 
-// Long enough for wine to take input that changes nothing on the screen.
-constexpr auto quiet_time = std::chrono::milliseconds(40);
+// Long enough for wine to take keys that change nothing on the screen.
+constexpr auto quiet_time = std::chrono::milliseconds(30);
 constexpr auto settle_time = std::chrono::seconds(3);
 
 std::string utf8(std::u16string_view ascii)
@@ -82,6 +86,20 @@ wanted expected_of(const window_model& model, std::size_t errors_before)
     return w;
 }
 
+// What differences() compares, for the probe's "read".
+std::string compared_values()
+{
+    std::string keys = "popups txtaps.text txtheight.text cmbcuts.index cmbbuild.index "
+                       "lbleff.text lblper.text lblscore.text Memo1.text";
+    for (const char* output : output_names) {
+        keys += std::string(" ") + output + ".text";
+    }
+    for (const char* radio : radio_button_names()) {
+        keys += std::string(" ") + radio + ".checked";
+    }
+    return keys;
+}
+
 // Each difference between the window and what it should show, one a line; or nothing.
 std::string differences(const window_state& now, const wanted& w)
 {
@@ -121,6 +139,7 @@ public:
         : desktop_(desktop)
         , window_(desktop, given.program)
         , opened_(window_.state())
+        , shown_(expected_of(model_, 0))
     {
     }
 
@@ -136,66 +155,76 @@ public:
         case kind::pick_build:
             window_.pick(a.what == kind::pick_cut ? "cmbcuts" : "cmbbuild", a.target);
             break;
+        case kind::click:
+        case kind::double_click:
+            click_radio(radio_button_names()[static_cast<std::size_t>(a.target)],
+                a.what == kind::double_click ? 2 : 1);
+            break;
         default:
-            xdotool(input_for(a));
+            edit(a);
         }
         apply(model_, a);
-        return settle(expected_of(model_, errors_before));
+        return settle(expected_of(model_, errors_before), a);
     }
 
 private:
-    std::vector<std::string> click_on(std::string_view control, int clicks = 1) const
+    // Each press and each release waited for until the button shows it: the click is over, its
+    // recalculation done, when the next action starts.
+    void click_radio(const std::string& name, int clicks)
     {
-        const screen_rect r = varnholt_window::on_screen(opened_, control);
-        return { "mousemove", std::to_string(r.x + r.width / 2), std::to_string(r.y + r.height / 2),
-            "click", "--repeat", std::to_string(clicks), "--delay", "60", "1" };
+        const screen_rect r = varnholt_window::on_screen(opened_, name);
+        desktop_.input().move_to(r.x + r.width / 2, r.y + r.height / 2);
+        for (int i = 0; i < clicks; ++i) {
+            desktop_.input().button(true);
+            window_.wait_until([&name](const window_state& s) { return s.pushed(name); },
+                name + " is held down", name + ".checked");
+            desktop_.input().button(false);
+            window_.wait_until(
+                [&name](const window_state& s) {
+                    return (s.focus() == name && !s.pushed(name)) || s.error_box_open();
+                },
+                name + " is released", "focus popups " + name + ".checked");
+        }
     }
 
     // A click into the entry, waited for as wine hands keys to whatever has the focus when it
-    // reads them; then one xdotool run for the keys, the characters last.
-    std::vector<std::string> input_for(const action& a)
+    // reads them; then the keys, the characters last.
+    void edit(const action& a)
     {
-        if (a.what == kind::click || a.what == kind::double_click) {
-            return click_on(radio_button_names()[static_cast<std::size_t>(a.target)],
-                a.what == kind::double_click ? 2 : 1);
-        }
         window_.click(a.target == 0 ? "txtaps" : "txtheight");
-        std::vector<std::string> input;
-        const auto keys = [&](std::initializer_list<const char*> names) {
-            input.insert(input.end(), { "key", "--delay", "0" });
-            input.insert(input.end(), names.begin(), names.end());
-        };
+        x_input& keys = desktop_.input();
         switch (a.what) {
         case kind::type_at_end:
         case kind::paste_at_end:
         case kind::backspace_at_end:
-            keys({ "End" });
+            keys.press("End");
             break;
         case kind::type_at_start:
-            keys({ "Home" });
+            keys.press("Home");
             break;
         default:
-            keys({ "End", "shift+Home" }); // the edit control has no key for select all
+            keys.press("End shift+Home"); // the edit control has no key for select all
         }
         switch (a.what) {
         case kind::backspace_at_end:
-            keys({ "BackSpace" });
+            keys.press("BackSpace");
             break;
         case kind::delete_all:
-            keys({ "Delete" });
+            keys.press("Delete");
             break;
         case kind::cut_all:
-            keys({ "ctrl+x" });
+            keys.press("ctrl+x");
             break;
         case kind::paste_at_end:
         case kind::paste_over_all:
             desktop_.set_clipboard(hex_units(a.text));
-            keys({ "ctrl+v" });
+            keys.press("ctrl+v");
             break;
         default:
-            input.insert(input.end(), { "type", "--delay", "0", "--", utf8(a.text) });
+            if (!keys.type(utf8(a.text))) {
+                throw std::runtime_error("no key types " + describe(a));
+            }
         }
-        return input;
     }
 
     // Tab from Height into the closed list, then one arrow key an item, each compared.
@@ -203,21 +232,23 @@ private:
     {
         window_.click("txtheight");
         const std::string list = a.what == kind::key_cut ? "cmbcuts" : "cmbbuild";
-        xdotool({ "key", "--delay", "0", "Tab" });
+        desktop_.input().press("Tab");
         if (a.what == kind::key_build) {
-            window_.wait_until(
-                [](const window_state& s) { return s.focus() == "cmbcuts"; }, "Tab to Cut");
-            xdotool({ "key", "--delay", "0", "Tab" });
+            window_.wait_until([](const window_state& s) { return s.focus() == "cmbcuts"; },
+                "Tab to Cut", "focus");
+            desktop_.input().press("Tab");
         }
         window_.wait_until(
-            [&](const window_state& s) { return s.focus() == list; }, "Tab to " + list);
+            [&](const window_state& s) { return s.focus() == list; }, "Tab to " + list, "focus");
         int& index = a.what == kind::key_cut ? model_.cut_index : model_.build_index;
         while (index != a.target) {
             const std::size_t errors_before = model_.errors().size();
             const int step = index < a.target ? 1 : -1;
-            xdotool({ "key", step > 0 ? "Down" : "Up" });
-            apply(model_, { a.what, index + step, {} });
-            if (std::string found = settle(expected_of(model_, errors_before)); !found.empty()) {
+            desktop_.input().press(step > 0 ? "Down" : "Up");
+            const action one_item { a.what, index + step, {} };
+            apply(model_, one_item);
+            if (std::string found = settle(expected_of(model_, errors_before), one_item);
+                !found.empty()) {
                 return found;
             }
         }
@@ -225,32 +256,47 @@ private:
     }
 
     // Reads the window until it shows what it should; an expected error box is then closed with
-    // Enter, as a person would.
-    std::string settle(const wanted& w)
+    // Enter, as a person would. Keys that should change nothing get a moment to arrive first:
+    // nothing on the screen tells when they have.
+    std::string settle(const wanted& w, const action& a)
     {
-        std::this_thread::sleep_for(quiet_time);
+        const bool keys_only = a.what != kind::click && a.what != kind::double_click
+            && a.what != kind::pick_cut && a.what != kind::pick_build;
+        if (keys_only && same_screen(w, shown_)) {
+            std::this_thread::sleep_for(quiet_time);
+        }
+        shown_ = w;
         const auto end = std::chrono::steady_clock::now() + settle_time;
-        window_state now = window_.state();
+        static const std::string compared = compared_values();
+        window_state now = window_.read(compared);
         std::string found = differences(now, w);
         while (!found.empty() && std::chrono::steady_clock::now() < end) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            now = window_.state();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            now = window_.read(compared);
             found = differences(now, w);
         }
         if (found.empty() && w.box) {
-            xdotool({ "key", "Return" });
+            desktop_.input().press("Return");
+            // Until the window is active again: a click before that can be lost.
             window_.wait_until(
-                [](const window_state& s) { return !s.error_box_open(); }, "the error box closes");
+                [](const window_state& s) { return !s.error_box_open() && !s.focus().empty(); },
+                "the error box closes", "focus popups");
+            shown_.box.reset();
         }
         return found;
     }
 
-    void xdotool(const std::vector<std::string>& arguments) { desktop_.xdotool(arguments); }
+    static bool same_screen(const wanted& a, const wanted& b)
+    {
+        return a.s == b.s && a.status == b.status && a.height == b.height && a.cut == b.cut
+            && a.build == b.build && !a.box && !b.box;
+    }
 
     wine_desktop& desktop_;
     varnholt_window window_;
     window_state opened_; // where the controls are
     window_model model_ { window_named("win32")->entries };
+    wanted shown_; // what the window showed after the last action
 };
 
 // Runs the actions on a fresh window: the first mismatch and the number of actions it took.
@@ -286,13 +332,39 @@ std::uint32_t from_environment(const char* name, std::uint32_t fallback)
                                                     : fallback;
 }
 
+// The actions of a file of lines as to_line() writes them, as a failure reports them.
+std::vector<action> actions_of_file(const char* path)
+{
+    std::ifstream in(path);
+    std::vector<action> actions;
+    for (std::string line; std::getline(in, line);) {
+        if (const auto a = from_line(line)) {
+            actions.push_back(*a);
+        } else if (!line.empty()) {
+            throw std::runtime_error("not an action: " + line);
+        }
+    }
+    return actions;
+}
+
 TEST(win32_random_person, random_actions_match_the_model)
 {
-    const std::uint32_t seed = from_environment("VARNHOLT_RANDOM_SEED", 1);
-    const std::size_t count = from_environment("VARNHOLT_RANDOM_ACTIONS", 2000);
     wine_desktop desktop(given.prefix, given.probe);
+    if (const char* file = std::getenv("VARNHOLT_RANDOM_REPLAY")) {
+        const auto failed = replay(desktop, actions_of_file(file));
+        EXPECT_FALSE(failed) << "after action " << failed->second << ":" << failed->first;
+        return;
+    }
+    // A new person each run unless one is asked for.
+    const std::uint32_t seed = from_environment("VARNHOLT_RANDOM_SEED", std::random_device {}());
+    const std::size_t count = from_environment("VARNHOLT_RANDOM_ACTIONS", 2000);
+    std::printf(
+        "seed %u, %zu actions (VARNHOLT_RANDOM_SEED=%u runs them again)\n", seed, count, seed);
     const std::vector<action> actions = random_actions(seed, count, window_named("win32")->person);
+    const auto started = std::chrono::steady_clock::now();
     const auto failed = replay(desktop, actions);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    std::printf("%.3f s an action\n", took.count() / static_cast<double>(actions.size()));
     if (!failed) {
         return;
     }
@@ -304,11 +376,12 @@ TEST(win32_random_person, random_actions_match_the_model)
     for (const action& a : reproducer) {
         lines += to_line(a) + '\n';
     }
-    ADD_FAILURE() << "seed " << seed << ": the window and the model disagree after action "
-                  << failed->second << ":" << (again ? again->first : failed->first)
-                  << "\nReproduced by:" << describe(reproducer)
-                  << "\nAs lines for random_person win32 --replay:\n"
-                  << lines;
+    ADD_FAILURE()
+        << "seed " << seed << ": the window and the model disagree after action " << failed->second
+        << ":" << (again ? again->first : failed->first)
+        << "\nReproduced by:" << describe(reproducer)
+        << "\nAs lines for VARNHOLT_RANDOM_REPLAY=FILE (and random_person win32 --replay):\n"
+        << lines;
 }
 
 } // namespace

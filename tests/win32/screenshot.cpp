@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     window.pick("cmbcuts", 1);
     window.enter("txtheight", "5");
     window.enter("txtaps", "15");
-    desktop.xdotool({ "mousemove", "0", "0" }); // the pointer out of the picture
+    desktop.input().move_to(0, 0); // the pointer out of the picture
 
     const screen_rect frame = window.state().rect("window.rect");
     const std::string geometry = std::to_string(frame.width) + "x" + std::to_string(frame.height)

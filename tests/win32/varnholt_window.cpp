@@ -1,6 +1,8 @@
 #include "varnholt_window.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -10,6 +12,10 @@ namespace {
 // The first start in a fresh prefix sets wine up.
 constexpr auto start_time = std::chrono::seconds(90);
 constexpr auto settle_time = std::chrono::seconds(10);
+// Each read is a round trip to the probe already.
+constexpr auto poll_interval = std::chrono::milliseconds(2);
+// How long a key that changes nothing on the screen may take to reach the window.
+constexpr auto quiet_time = std::chrono::milliseconds(60);
 
 } // namespace
 
@@ -23,7 +29,7 @@ varnholt_window::varnholt_window(wine_desktop& desktop, const std::string& progr
         if (opened_.value("window.found") == "1" && opened_.focus() == "txtaps") {
             return;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     ADD_FAILURE() << "the window did not open";
 }
@@ -35,18 +41,19 @@ varnholt_window::~varnholt_window()
     }
 }
 
-window_state varnholt_window::wait_until(
-    const std::function<bool(const window_state&)>& holds, const std::string& what)
+window_state varnholt_window::wait_until(const std::function<bool(const window_state&)>& holds,
+    const std::string& what, const std::string& keys)
 {
+    const auto read_now = [&] { return keys.empty() ? state() : read(keys); };
     const auto end = std::chrono::steady_clock::now() + settle_time;
-    window_state now = state();
+    window_state now = read_now();
     while (!holds(now)) {
         if (std::chrono::steady_clock::now() > end) {
             ADD_FAILURE() << "waited in vain until " << what;
             return now;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        now = state();
+        std::this_thread::sleep_for(poll_interval);
+        now = read_now();
     }
     return now;
 }
@@ -60,10 +67,18 @@ screen_rect varnholt_window::on_screen(const window_state& state, std::string_vi
     return r;
 }
 
+// A second click where the last one was, and soon after it, is a double click, which an edit
+// control takes without the focus: each click lands a few pixels beside the one before.
 void varnholt_window::click_at(const screen_rect& on_screen)
 {
-    desktop_.xdotool({ "mousemove", std::to_string(on_screen.x + on_screen.width / 2),
-        std::to_string(on_screen.y + on_screen.height / 2), "click", "1" });
+    int x = on_screen.x + on_screen.width / 2;
+    const int y = on_screen.y + on_screen.height / 2;
+    if (std::abs(x - last_click_x_) <= 4 && std::abs(y - last_click_y_) <= 4) {
+        x += x >= last_click_x_ ? -5 : 5;
+    }
+    desktop_.input().click_at(x, y);
+    last_click_x_ = x;
+    last_click_y_ = y;
 }
 
 void varnholt_window::click(std::string_view control)
@@ -71,24 +86,37 @@ void varnholt_window::click(std::string_view control)
     click_at(on_screen(opened_, control));
     const std::string name(control);
     wait_until([&name](const window_state& s) { return s.focus() == name && !s.pushed(name); },
-        "the click on " + name + " is done");
+        "the click on " + name + " is done", "focus " + name + ".checked");
 }
 
+// One key at a time, each handled before the next, as a person types: a key that opens the error
+// box does so before the next one arrives.
 void varnholt_window::type(std::string_view characters)
 {
-    desktop_.xdotool({ "type", "--delay", "30", "--", std::string(characters) });
+    if (!std::all_of(
+            characters.begin(), characters.end(), [](char c) { return c >= ' ' && c <= '~'; })) {
+        desktop_.type_by_xdotool(std::string(characters));
+        return;
+    }
+    for (const char c : characters) {
+        const std::string entry = read("focus").focus();
+        const std::string keys = entry + ".text popups";
+        const window_state before = read(keys);
+        desktop_.input().type(std::string_view(&c, 1));
+        const auto end = std::chrono::steady_clock::now() + quiet_time;
+        while (std::chrono::steady_clock::now() < end) {
+            const window_state now = read(keys);
+            if (now.text(entry) != before.text(entry) || now.error_box_open()) {
+                break;
+            }
+            std::this_thread::sleep_for(poll_interval);
+        }
+    }
 }
 
 void varnholt_window::press(std::string_view keys)
 {
-    std::vector<std::string> arguments { "key", "--delay", "30", "--" };
-    std::string_view rest = keys;
-    while (!rest.empty()) {
-        const std::size_t space = rest.find(' ');
-        arguments.emplace_back(rest.substr(0, space));
-        rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
-    }
-    desktop_.xdotool(arguments);
+    desktop_.input().press(keys);
 }
 
 void varnholt_window::enter(std::string_view entry, std::string_view text)
@@ -101,25 +129,25 @@ void varnholt_window::enter(std::string_view entry, std::string_view text)
     const std::string name(entry);
     const std::string wanted(text);
     wait_until([&](const window_state& s) { return s.text(name) == wanted; },
-        name + " shows \"" + wanted + "\"");
+        name + " shows \"" + wanted + "\"", name + ".text");
 }
 
 void varnholt_window::pick(
     std::string_view list, int index, const std::function<void()>& while_open)
 {
     click_at(on_screen(opened_, list));
-    const window_state open
-        = wait_until([](const window_state& s) { return s.has("list.rect"); }, "the list opens");
+    const std::string name(list);
+    const window_state open = wait_until(
+        [](const window_state& s) { return s.has("list.rect"); }, "the list opens", "popups");
     if (while_open) {
         while_open();
     }
     const screen_rect items = open.rect("list.rect");
-    const int item_height = std::stoi(open.value(std::string(list) + ".item_height"));
+    const int item_height = std::stoi(opened_.value(name + ".item_height"));
     // One pixel of border, then the items from the top.
     click_at({ items.x, items.y + 1 + index * item_height, items.width, item_height });
-    const std::string name(list);
     wait_until([&](const window_state& s) { return s.index(name) == index && !s.has("list.rect"); },
-        name + " shows item " + std::to_string(index));
+        name + " shows item " + std::to_string(index), name + ".index popups");
 }
 
 int varnholt_window::close()

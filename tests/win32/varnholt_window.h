@@ -21,10 +21,14 @@ public:
 
     window_state state() { return desktop_.read_window(); }
 
+    // Only these values, as the probe's "read" names them ("focus popups kp3.checked"): a read
+    // that costs the window a message or two, not dozens.
+    window_state read(const std::string& keys) { return desktop_.ask("read " + keys); }
+
     // Reads the window until the condition holds, ten seconds at most (then the test fails);
-    // returns the last state read.
-    window_state wait_until(
-        const std::function<bool(const window_state&)>& holds, const std::string& what);
+    // returns the last state read. With keys, reads only those.
+    window_state wait_until(const std::function<bool(const window_state&)>& holds,
+        const std::string& what, const std::string& keys = "");
 
     // A click in the middle of a control, then waiting until the click is done: the button has
     // the focus and is no longer held down.
@@ -52,6 +56,7 @@ private:
     wine_desktop& desktop_;
     pid_t pid_ = -1;
     window_state opened_; // where everything is: controls other than labels never move
+    int last_click_x_ = -100, last_click_y_ = -100;
 };
 
 } // namespace win32_test

@@ -68,7 +68,6 @@ TEST_F(win32_window, opens_with_its_stored_frame_and_layout)
     EXPECT_EQ(s.value("window.minimize_box"), "1");
     EXPECT_EQ(s.value("window.maximize_box"), "0");
     EXPECT_EQ(s.value("window.sizing_border"), "0");
-    EXPECT_EQ(s.value("window.icon"), "1");
 
     EXPECT_EQ(s.index("cmbcuts"), 0);
     EXPECT_EQ(s.index("cmbbuild"), 3);
@@ -94,6 +93,7 @@ TEST_F(win32_window, opens_with_its_stored_frame_and_layout)
 
     // What Explorer shows in the file's properties.
     const window_state file = desktop->ask("file");
+    EXPECT_EQ(file.value("window.icon"), "1");
     EXPECT_EQ(file.value("file.ProductName"), "Varnholt");
     EXPECT_EQ(file.value("file.ProductVersion"), VARNHOLT_VERSION);
     EXPECT_EQ(file.value("file.FileVersion"), VARNHOLT_VERSION);
@@ -224,11 +224,11 @@ protected:
 
     void type_until_shown(const std::string& entry, const std::string& character)
     {
-        const std::string before = window->state().text(entry);
+        const std::string before = window->read(entry + ".text").text(entry);
         for (int attempt = 0; attempt < 3; ++attempt) {
             window->type(character);
             for (int poll = 0; poll < 20; ++poll) {
-                if (window->state().text(entry) != before) {
+                if (window->read(entry + ".text").text(entry) != before) {
                     return;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -259,7 +259,7 @@ protected:
             type_into(step, a.size() > 1 ? a[1] : "");
         } else if (step.action == "append") {
             window->click(a[0]);
-            const std::string before = window->state().text(a[0]);
+            const std::string before = window->read(a[0] + ".text").text(a[0]);
             window->press("End");
             type_into(step, before + a[1]);
         } else if (step.action == "click") {
@@ -280,20 +280,21 @@ protected:
     // Presses the key; the state once it was handled.
     window_state press(const std::string& key)
     {
-        const window_state before = window->state();
-        const std::string focus = before.focus();
-        const std::string text = before.text(focus);
+        const std::string focus = window->read("focus").focus();
+        const std::string keys = "focus popups " + focus + ".text";
+        const std::string text = window->read(keys).text(focus);
         window->press(x_key(key));
-        return window->wait_until(
+        window->wait_until(
             [&](const window_state& s) {
                 return s.focus() != focus || s.text(focus) != text || s.error_box_open();
             },
-            key + " is handled");
+            key + " is handled", keys);
+        return window->state();
     }
 
     void pick(const std::string& list, const std::string& item)
     {
-        const window_state s = window->state();
+        const window_state s = desktop->ask("items");
         for (int i = 0; s.has(list + ".item" + std::to_string(i)); ++i) {
             if (s.value(list + ".item" + std::to_string(i)) == item) {
                 window->pick(list, i);
@@ -307,15 +308,17 @@ protected:
     void expect_error(const varnholt::cases::step& step)
     {
         if (!step.error) {
-            EXPECT_FALSE(window->state().error_box_open()) << window->state().value("error.text");
+            const window_state s = window->read("popups");
+            EXPECT_FALSE(s.error_box_open()) << s.value("error.text");
             return;
         }
-        const window_state box = window->wait_until(
-            [](const window_state& s) { return s.error_box_open(); }, "the error box opens");
+        const window_state box
+            = window->wait_until([](const window_state& s) { return s.error_box_open(); },
+                "the error box opens", "popups");
         EXPECT_EQ(box.value("error.text"), *step.error);
         window->click_at(box.rect("error.ok"));
-        window->wait_until(
-            [](const window_state& s) { return !s.error_box_open(); }, "the error box closes");
+        window->wait_until([](const window_state& s) { return !s.error_box_open(); },
+            "the error box closes", "popups");
     }
 };
 

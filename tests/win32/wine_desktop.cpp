@@ -83,6 +83,7 @@ wine_desktop::wine_desktop(const std::string& prefix, const std::string& probe,
     std::string display;
     x_server_ = start_x_server(display, screen);
     set_wine_environment(std::filesystem::absolute(prefix), display);
+    input_ = std::make_unique<x_input>(display);
     if (!std::filesystem::exists(std::filesystem::path(prefix) / "system.reg")) {
         run({ "wineboot", "-i" });
     }
@@ -103,6 +104,7 @@ wine_desktop::~wine_desktop()
     wait_for_exit(probe_.pid, std::chrono::seconds(10));
     close(probe_.from_child);
     run({ "wineserver", "-k" });
+    input_.reset();
     kill(x_server_, SIGTERM);
     waitpid(x_server_, nullptr, 0);
 }
@@ -155,12 +157,10 @@ void wine_desktop::set_clipboard(const std::string& hex_units)
     while (read_line(probe_.from_child, line) && line != ".") { }
 }
 
-void wine_desktop::xdotool(const std::vector<std::string>& arguments)
+void wine_desktop::type_by_xdotool(const std::string& characters)
 {
-    std::vector<std::string> command { "xdotool" };
-    command.insert(command.end(), arguments.begin(), arguments.end());
     int code = 0;
-    run(command, &code);
+    run({ "xdotool", "type", "--delay", "30", "--", characters }, &code);
     if (code != 0) {
         throw std::runtime_error("xdotool failed");
     }

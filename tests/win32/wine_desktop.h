@@ -5,7 +5,9 @@
 
 #include "process.h"
 #include "window_state.h"
+#include "x_input.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,11 +50,15 @@ public:
     // Puts text on the clipboard, given as UTF-16 code units in hexadecimal ("0035002e").
     void set_clipboard(const std::string& hex_units);
 
-    // Real input through the X server: xdotool with these arguments.
-    void xdotool(const std::vector<std::string>& arguments);
+    // Real input through the X server.
+    x_input& input() { return *input_; }
+
+    // Characters beyond ASCII, typed by xdotool, which maps a key for each one while it types.
+    void type_by_xdotool(const std::string& characters);
 
 private:
     pid_t x_server_ = -1;
+    std::unique_ptr<x_input> input_;
     child_process probe_;
 };
 
