@@ -88,6 +88,7 @@ class Hands {
     this.cdp = cdp;
     this.places = places; // each control's middle, read once: the page does not scroll
     this.sent = [];
+    this.clipboardUsed = Promise.resolve(); // the answer to the last cut's or paste's key
   }
 
   send(method, params) {
@@ -147,11 +148,18 @@ class Hands {
     }
   }
 
-  // What a person copied elsewhere, on the clipboard before their paste: the actions before it
-  // are done first, as their own cuts and pastes use the clipboard too.
+  // What a person copied elsewhere, on the clipboard before their paste: once the page has
+  // handled the last cut or paste before it, which use the clipboard too; the actions between
+  // need not wait.
   async copy(text) {
-    await this.done();
+    await this.clipboardUsed;
     await this.tab.evaluate((copied) => navigator.clipboard.writeText(copied), text);
+  }
+
+  // A cut or a paste: its key's answer comes once the page has handled it.
+  clipboardShortcut(letter, command) {
+    this.shortcut(letter, command);
+    this.clipboardUsed = this.sent.at(-1);
   }
 }
 
@@ -182,12 +190,12 @@ async function perform(hands, a, before) {
     case 'type_over_all': into('all'); hands.type(a.text); break;
     case 'backspace_at_end': into('End'); hands.key('Backspace'); break;
     case 'delete_all': into('all'); hands.key('Delete'); break;
-    case 'cut_all': into('all'); hands.shortcut('X', 'cut'); break;
+    case 'cut_all': into('all'); hands.clipboardShortcut('X', 'cut'); break;
     case 'paste_at_end':
     case 'paste_over_all':
       await hands.copy(a.text);
       into(a.kind === 'paste_at_end' ? 'End' : 'all');
-      hands.shortcut('V', 'paste');
+      hands.clipboardShortcut('V', 'paste');
       break;
     case 'click':
     case 'double_click':

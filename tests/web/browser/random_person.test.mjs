@@ -91,7 +91,7 @@ test(`a random person's ${what} match the window model`, async (t) => {
     onBatch: (done) => {
       if (Date.now() - reported > 60_000) {
         reported = Date.now();
-        console.log(`# ${done} actions in ${Math.round((reported - started) / 1000)} s`);
+        console.log(`${done} actions in ${Math.round((reported - started) / 1000)} s`);
       }
     },
   });
