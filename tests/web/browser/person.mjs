@@ -251,14 +251,15 @@ export async function openPerson(browser) {
   return { page, hands, screen: { cut: start.cut, build: start.build } };
 }
 
-// Performs expected actions in batches and compares the page's screen after each with the model's:
-// the first mismatch as { index, found }, or null.
+// Performs expected actions (an array, or an async iterable for a long run) in batches and
+// compares the page's screen after each with the model's: the first mismatch as { index, found },
+// or null.
 export async function performBatches(person, expectations, { batch = 100, onBatch } = {}) {
   const { hands } = person;
   const shown = {};
   let before = person.screen;
-  for (let first = 0; first < expectations.length; first += batch) {
-    const some = expectations.slice(first, first + batch);
+  let done = 0;
+  const check = async (some) => {
     for (const a of some) {
       await perform(hands, a, before);
       before = a;
@@ -280,12 +281,25 @@ export async function performBatches(person, expectations, { batch = 100, onBatc
       Object.assign(shown, screens[i]);
       const found = differences(shown, some[i]);
       if (found.length > 0) {
-        return { index: first + i, found };
+        return { index: done + i, found };
       }
     }
-    onBatch?.(first + some.length);
+    done += some.length;
+    onBatch?.(done);
+    return null;
+  };
+  let some = [];
+  for await (const a of expectations) {
+    some.push(a);
+    if (some.length === batch) {
+      const failure = await check(some);
+      if (failure) {
+        return failure;
+      }
+      some = [];
+    }
   }
-  return null;
+  return some.length > 0 ? check(some) : null;
 }
 
 // The model's expectations for a list of actions in random_person's line format.

@@ -64,30 +64,32 @@ async function shrink(lines) {
   return lines;
 }
 
-// The model's expectations, as random_person prints them for the seed or the replayed file.
-async function readExpectations() {
+// The model's expectations, as random_person prints them for the seed or the replayed file, one
+// at a time: a long run's would not fit in memory at once. `lines` gets each action's line.
+async function* readExpectations(lines) {
   const args = replayFile ? ['--replay', replayFile] : ['--seed', seed, '--actions', String(count)];
   const child = spawn(personTool, ['page', ...args], { stdio: ['ignore', 'pipe', 'inherit'] });
-  const exited = new Promise((resolve) => child.on('close', resolve));
-  const expectations = [];
-  for await (const json of readline.createInterface({ input: child.stdout })) {
-    expectations.push(JSON.parse(json));
+  const exited = new Promise((resolve) => child.on('close', (code, signal) => resolve(signal ?? code)));
+  try {
+    for await (const json of readline.createInterface({ input: child.stdout })) {
+      const expected = JSON.parse(json);
+      lines.push(expected.line);
+      yield expected;
+    }
+    assert.equal(await exited, 0, 'random_person ran');
+  } finally {
+    child.kill();
   }
-  assert.equal(await exited, 0, 'random_person ran');
-  return expectations;
 }
 
 const what = replayFile ? `the actions of ${replayFile}` : `${count} actions (seed ${seed})`;
 test(`a random person's ${what} match the window model`, async (t) => {
   // Shown at once, so that a run stopped from outside still tells its seed.
   t.diagnostic(`seed ${seed}; again with VARNHOLT_RANDOM_SEED=${seed}`);
-  const expectations = await readExpectations();
-  if (!replayFile) {
-    assert.equal(expectations.length, count, 'random_person printed every action');
-  }
+  const lines = []; // every action so far, for shortening
   const started = Date.now();
   let reported = started;
-  const failure = await replay(expectations, {
+  const failure = await replay(readExpectations(lines), {
     onBatch: (done) => {
       if (Date.now() - reported > 60_000) {
         reported = Date.now();
@@ -95,12 +97,14 @@ test(`a random person's ${what} match the window model`, async (t) => {
       }
     },
   });
-  t.diagnostic(`${expectations.length} actions in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  t.diagnostic(`${lines.length} actions in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  if (!replayFile && !failure) {
+    assert.equal(lines.length, count, 'random_person printed every action');
+  }
   if (!failure) {
     return;
   }
-  const lines = expectations.slice(0, failure.index + 1).map((e) => e.line);
-  const shortest = await shrink(lines);
+  const shortest = await shrink(lines.slice(0, failure.index + 1));
   const again = await replay(expect(shortest));
   const file = path.join(os.tmpdir(), `varnholt-random-${seed}.txt`);
   fs.writeFileSync(file, shortest.join('\n') + '\n');
