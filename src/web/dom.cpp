@@ -75,17 +75,12 @@ EM_JS(void, js_focus_selected, (int index), {
     control.select();
 });
 
-// Closing the box gives the focus back to where it was, as a closed message box does.
+// Closing the box gives the focus back to where it was, as a closed message box does: the browser
+// does that as the box closes. (Doing it again from the close event, which comes as a task of its
+// own, took the focus away from a click that came in between.)
 EM_JS(void, js_show_error, (const char* message), {
-    var box = document.getElementById("errorbox");
-    var before = document.activeElement;
     document.getElementById("errorbox-message").textContent = UTF8ToString(message);
-    box.addEventListener("close", function() {
-        if (before && before !== document.body) {
-            before.focus();
-        }
-    }, { once: true });
-    box.showModal();
+    document.getElementById("errorbox").showModal();
 });
 
 EM_JS(void, js_announce, (const char* text), {

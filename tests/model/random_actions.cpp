@@ -141,7 +141,7 @@ std::optional<window_kind> window_named(std::string_view name)
         return window_kind {};
     }
     if (name == "page") {
-        return window_kind { { false, false, true, false }, { false, false, true } };
+        return window_kind { { false, false, true, false }, { false, false } };
     }
     if (name == "win32") {
         return window_kind { { false, false, false, true }, { true, false } };
@@ -221,12 +221,6 @@ void apply(window_model& model, const action& a)
             model.input_event();
         }
     };
-    const auto pasted = [&](std::u16string text) {
-        if (model.rules().paste_nbsp_as_space) {
-            std::replace(text.begin(), text.end(), u'\u00a0', u' ');
-        }
-        return text;
-    };
     bool edited = false;
     switch (a.what) {
     case kind::type_at_end:
@@ -246,10 +240,10 @@ void apply(window_model& model, const action& a)
         edited = entry.delete_all();
         break;
     case kind::paste_at_end:
-        edited = entry.insert_at(entry.text.size(), pasted(a.text));
+        edited = entry.insert_at(entry.text.size(), a.text);
         break;
     case kind::paste_over_all:
-        edited = entry.replace_all(pasted(a.text));
+        edited = entry.replace_all(a.text);
         break;
     case kind::click:
     case kind::double_click:

@@ -22,8 +22,6 @@ struct entry_rules {
     // An edit that leaves the text as it was (a paste at the limit, a character typed over the
     // same one) still raises the change event.
     bool unchanged_text_raises = true;
-    // A pasted no-break space arrives as a plain one (the browsers' plain-text paste).
-    bool paste_nbsp_as_space = false;
 };
 
 // An entry box as typing and pasting change it: the typing limit counts UTF-16 code units.

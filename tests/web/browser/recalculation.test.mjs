@@ -65,6 +65,39 @@ test('the error box is modal, with the title and OK focused; Enter closes it', a
   await page.close();
 });
 
+// A quick hand closes the box and clicks into the other entry at once, before the page has had a
+// moment of its own in between: the keys that follow go where the click put the focus.
+test('a click at once after the error box closes keeps the focus it gives', async () => {
+  const page = await pageWithSlugger();
+  await page.tab.keyboard.type('.');
+  assert.equal((await page.errorBox()).open, true);
+  const height = await page.tab.$eval('#txtheight', (e) => {
+    const r = e.getBoundingClientRect();
+    return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+  });
+  const cdp = await page.tab.createCDPSession();
+  // Keys go to the page as sent, a mouse event after it has found its target: the mouse comes
+  // second either way, and the keys after it wait for its answer.
+  const sent = [
+    cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key: 'Escape', code: 'Escape',
+      windowsVirtualKeyCode: 27 }),
+    cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Escape', code: 'Escape',
+      windowsVirtualKeyCode: 27 }),
+    cdp.send('Input.dispatchMouseEvent',
+      { type: 'mousePressed', ...height, button: 'left', buttons: 1, clickCount: 1 }),
+    cdp.send('Input.dispatchMouseEvent',
+      { type: 'mouseReleased', ...height, button: 'left', buttons: 0, clickCount: 1 }),
+  ];
+  await Promise.all(sent);
+  await page.tab.keyboard.press('End');
+  await page.tab.keyboard.type('7');
+  // Height took the keys, and its edit ran the recalculation, which finds Status's point again.
+  assert.deepEqual(await page.tab.evaluate(() => ['txtaps', 'txtheight'].map((id) => document.getElementById(id).value)), ['15.', '57']);
+  assert.equal((await page.errorBox()).message, "'15.' is not a valid integer value.");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('a radio button recalculates only when it becomes checked, a list when an item is picked', async () => {
   const page = await pageWithSlugger();
   await page.typeStatus('15.');
