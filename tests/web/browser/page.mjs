@@ -61,6 +61,14 @@ export async function openPage(launched, { fragment = '', viewport, url = pageUr
   return new VarnholtPage(tab, requests, errors);
 }
 
+// A viewport wide enough for the plan to stand beside the window.
+export const wide = { width: 1100, height: 900 };
+
+// Waits until the plan has run the query its fields hold now.
+export async function settled(page) {
+  await page.tab.waitForFunction(() => !document.getElementById('plan').hasAttribute('data-pending'));
+}
+
 export class VarnholtPage {
   constructor(tab, requests, errors) {
     this.tab = tab;

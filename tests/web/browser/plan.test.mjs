@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  cli, cliFighter, closeBrowser, expectedScreen, launchBrowser, openPage, outputs,
+  cli, cliFighter, closeBrowser, expectedScreen, launchBrowser, openPage, outputs, settled, wide,
 } from './page.mjs';
 
 let browser;
@@ -15,13 +15,6 @@ before(async () => {
   browser = await launchBrowser();
 });
 after(() => closeBrowser(browser));
-
-const wide = { width: 1100, height: 900 };
-
-// Waits until the plan has run the query its fields hold now.
-async function settled(page) {
-  await page.tab.waitForFunction(() => !document.getElementById('plan').hasAttribute('data-pending'));
-}
 
 async function retypePlan(page, selector, text) {
   await page.tab.click(selector, { count: 3 });

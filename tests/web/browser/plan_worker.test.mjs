@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import { after, before, test } from 'node:test';
 import {
-  cli, cliFighter, closeBrowser, expectedScreen, launchBrowser, openPage, pageFile,
+  cli, cliFighter, closeBrowser, expectedScreen, launchBrowser, openPage, pageFile, settled, wide,
 } from './page.mjs';
 
 let browser;
@@ -16,13 +16,8 @@ before(async () => {
 });
 after(() => closeBrowser(browser));
 
-const wide = { width: 1100, height: 900 };
 const fighter = { status: '15', height: '5', cut: 'normal', build: 'normal', template: 'slugger',
   bias: 'none', kp: 'none', chn: 'average', cnd: 'average' };
-
-async function settled(page) {
-  await page.tab.waitForFunction(() => !document.getElementById('plan').hasAttribute('data-pending'));
-}
 
 async function searchWorker(tab) {
   for (let wait = 0; wait < 10_000; wait += 20) {
