@@ -372,6 +372,14 @@ std::vector<std::uint32_t> grab(const RECT& area)
     return pixels;
 }
 
+// Where a control of the window stands on the screen.
+RECT screen_rect(HWND form, const control_layout& c)
+{
+    RECT at;
+    GetWindowRect(GetDlgItem(form, varnholt::control_id(c.name)), &at);
+    return at;
+}
+
 // The box around the text in `area` of the screen, relative to `origin`; "none" when there is no
 // text. The text is what has the colour `ink`, or without one, what differs from the area's
 // bottom right pixel.
@@ -435,8 +443,7 @@ void report_captions(HWND form)
 {
     std::vector<RECT> places;
     for (const control_layout& c : varnholt::form_layout()) {
-        RECT at;
-        GetWindowRect(GetDlgItem(form, varnholt::control_id(c.name)), &at);
+        const RECT at = screen_rect(form, c);
         places.push_back(at);
         if (c.kind == control_kind::label || c.kind == control_kind::radio) {
             put(std::string(c.name) + ".ink",
@@ -470,8 +477,7 @@ void report_lists(HWND form)
         if (c.kind != control_kind::drop_down) {
             continue;
         }
-        RECT at;
-        GetWindowRect(GetDlgItem(form, varnholt::control_id(c.name)), &at);
+        const RECT at = screen_rect(form, c);
         const std::string text = ink_in(at, ink, { at.left, at.top });
         put(std::string(c.name) + ".ink", text);
         int x = 0, y = 0, width = 0, height = 0;
@@ -520,8 +526,7 @@ void report_glyphs(HWND form)
         if (c.kind != control_kind::radio) {
             continue;
         }
-        RECT at;
-        GetWindowRect(GetDlgItem(form, varnholt::control_id(c.name)), &at);
+        const RECT at = screen_rect(form, c);
         const std::vector<std::uint32_t> pixels = grab(at);
         const LONG width = at.right - at.left;
         LONG caption = width;
@@ -551,8 +556,7 @@ void report_strays(HWND form)
         std::vector<RECT> buttons;
         for (const control_layout& c : varnholt::form_layout()) {
             if (c.parent == group.name && c.kind == control_kind::radio) {
-                buttons.emplace_back();
-                GetWindowRect(GetDlgItem(form, varnholt::control_id(c.name)), &buttons.back());
+                buttons.push_back(screen_rect(form, c));
                 inside.top = buttons.size() == 1 ? buttons.back().top : inside.top;
             }
         }
