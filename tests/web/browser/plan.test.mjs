@@ -223,12 +223,18 @@ test('pointing at or tapping a dot off the front names its fighter; choosing it 
   const dots = await lonelyDots(page, 2);
   assert.equal(dots.length, 2);
   const inputs = ['status', 'height', 'cut', 'build', 'template', 'bias', 'kp', 'chn', 'cnd'];
-  const note = () => page.tab.$eval('#plan-chart-note', (p) => p.textContent.toLowerCase());
+  // A point off the front is named and shown once the search's worker has answered.
+  const note = async (named) => {
+    await page.tab.waitForFunction((n) =>
+      document.getElementById('plan-chart-note').textContent.toLowerCase() === n, {}, named)
+      .catch(() => {});
+    return page.tab.$eval('#plan-chart-note', (p) => p.textContent.toLowerCase());
+  };
   // The mouse first points, then clicks; the finger taps at once.
   const choose = [
     async ({ x, y }, named) => {
       await page.tab.mouse.move(x, y);
-      assert.equal(await note(), named);
+      assert.equal(await note(named), named);
       await page.tab.mouse.click(x, y);
     },
     ({ x, y }) => page.tab.touchscreen.tap(x, y),
@@ -242,7 +248,7 @@ test('pointing at or tapping a dot off the front names its fighter; choosing it 
     const named = `${across}, ${up}: ${line}${count > 1 ? ` (${count})` : ''}`.toLowerCase();
     await page.tab.mouse.move(0, 0);
     await choose[n](dot, named);
-    assert.equal(await note(), named);
+    assert.equal(await note(named), named);
     const { checked, ...figures } = await page.shown();
     assert.deepEqual(figures, expectedScreen(cliFighter(at[0])));
   }
