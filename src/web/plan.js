@@ -129,6 +129,9 @@ function varnholtPlan() {
   var windowStatus = document.getElementById("txtaps");
   var line = document.getElementById("plan-line");
   var results = document.getElementById("plan-results");
+  var more = document.getElementById("plan-more");
+  var rowsAtOnce = 200;
+  var undrawn = [];
   var chart = document.getElementById("plan-chart");
   var note = document.getElementById("plan-chart-note");
   var across = document.getElementById("plan-x");
@@ -247,6 +250,8 @@ function varnholtPlan() {
       ? document.activeElement.getAttribute("data-sort") : null;
     clear(head);
     clear(body);
+    undrawn = [];
+    more.hidden = true;
     if (!result.rows.length) {
       return;
     }
@@ -279,8 +284,15 @@ function varnholtPlan() {
     if (again) {
       again.focus();
     }
+    undrawn = result.rows.slice();
+    drawMoreRows();
+  }
+
+  // The next part of the rows found; the rest wait for "more".
+  function drawMoreRows() {
     var actions = document.getElementById("plan-row-actions").content;
-    result.rows.forEach(function (row) {
+    var body = results.tBodies[0];
+    undrawn.splice(0, rowsAtOnce).forEach(function (row) {
       var tr = body.insertRow();
       tr.setAttribute("data-fighter", row.fighter);
       row.cells.forEach(function (text) {
@@ -288,6 +300,7 @@ function varnholtPlan() {
       });
       tr.insertCell().appendChild(actions.cloneNode(true));
     });
+    more.hidden = !undrawn.length;
   }
 
   // Each point as [x, y, count], made when asked: for a whole Status, tens of thousands.
@@ -523,6 +536,11 @@ function varnholtPlan() {
     } else {
       show(row.getAttribute("data-fighter"));
     }
+  });
+
+  more.addEventListener("click", function () {
+    drawMoreRows();
+    markChosen();
   });
 
   document.getElementById("plan-csv").addEventListener("click", function () {

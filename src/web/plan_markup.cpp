@@ -24,6 +24,7 @@ constexpr std::string_view listing_order = "listing order";
 constexpr std::string_view rows_caption = "Rows";
 constexpr std::string_view results_caption = "Fighters found";
 constexpr std::string_view csv_caption = "Download CSV";
+constexpr std::string_view more_caption = "Show more rows";
 constexpr std::string_view show_caption = "Show";
 constexpr std::string_view pin_caption = "Pin";
 constexpr std::string_view chart_title = "Chart";
@@ -139,7 +140,8 @@ std::string query_form()
 }
 
 // The rows the search found; the script fills the head and body from the search's own texts,
-// and each row takes a copy of the buttons in the template.
+// and each row takes a copy of the buttons in the template. A long list is drawn a part at a
+// time, the rest on "more", since laying out thousands of rows holds the page for seconds.
 std::string results()
 {
     return "<p id=\"plan-line\" class=\"plan-line\" role=\"status\" aria-live=\"polite\" "
@@ -150,7 +152,10 @@ std::string results()
           "aria-labelledby=\"plan-results-caption\"><table id=\"plan-results\" "
           "class=\"plan-table\"><caption id=\"plan-results-caption\" class=\"unseen\">"
         + escaped(results_caption)
-        + "</caption><thead></thead><tbody></tbody></table></div><template "
+        + "</caption><thead></thead><tbody></tbody></table></div><button type=\"button\" "
+          "id=\"plan-more\" hidden>"
+        + escaped(more_caption)
+        + "</button><template "
           "id=\"plan-row-actions\"><button type=\"button\" data-action=\"show\">"
         + escaped(show_caption) + "</button><button type=\"button\" data-action=\"pin\">"
         + escaped(pin_caption) + "</button></template>";

@@ -128,6 +128,27 @@ for (const [name, plan] of Object.entries(queries)) {
   });
 }
 
+test('a long list comes a part at a time; "Show more rows" brings the rest, by click or key', async () => {
+  const plan = { status: '15', height: '5', top: 'all', sets: { cut: ['low'], build: ['normal'] } };
+  const expected = cliTable(plan);
+  assert.ok(expected.rows.length > 400, 'the query finds more than two parts');
+  const page = await openPage(browser, { viewport: wide });
+  await enterPlan(page, plan);
+  const more = '#plan-more';
+  const visible = () => page.tab.$eval(more, (b) => !b.hidden);
+  assert.deepEqual(await shownTable(page), { ...expected, rows: expected.rows.slice(0, 200) });
+  assert.ok(await visible());
+  await page.tab.click(more);
+  assert.deepEqual((await shownTable(page)).rows, expected.rows.slice(0, 400));
+  while (await visible()) {
+    await page.tab.focus(more);
+    await page.tab.keyboard.press('Enter');
+  }
+  assert.deepEqual(await shownTable(page), expected);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('a refused value is shown by its field in varnholt-cli\'s words; the results stay', async () => {
   const page = await openPage(browser, { viewport: wide });
   const good = { status: '15', height: '5', sort: 'scoring' };
