@@ -93,6 +93,17 @@ std::string percent_encoded(std::string_view text)
     return out;
 }
 
+// One "key=value" pair after those before it, '&' between them, both sides percent-encoded.
+void append_pair(
+    std::string& out, std::string_view prefix, std::string_view key, std::string_view value)
+{
+    out.append(out.empty() ? "" : "&")
+        .append(prefix)
+        .append(percent_encoded(key))
+        .append("=")
+        .append(percent_encoded(value));
+}
+
 struct plan_pair {
     std::string key;
     std::string value;
@@ -237,7 +248,7 @@ std::string fields_text(const planner::table_query& query)
     pairs.emplace_back("top", query.top ? std::to_string(*query.top) : "all");
     std::string text;
     for (const auto& [key, value] : pairs) {
-        text.append(text.empty() ? "" : "&").append(key).append("=").append(percent_encoded(value));
+        append_pair(text, "", key, value);
     }
     return text;
 }
@@ -257,8 +268,7 @@ std::string plan_link(std::string_view text)
     std::string link;
     for (const std::string_view pair : pairs_of(text)) {
         const plan_pair p = split_pair(pair);
-        link += link.empty() ? "" : "&";
-        link += std::string(link_prefix) + percent_encoded(p.key) + "=" + percent_encoded(p.value);
+        append_pair(link, link_prefix, p.key, p.value);
     }
     return link;
 }
