@@ -51,8 +51,9 @@ function varnholtAnswer(request) {
   function call(name, args) {
     return ccall(name, "string", args.map(function () { return "string"; }), args);
   }
+  var charting = [request.query, request.x, request.y].join("\n");
   function chart() {
-    varnholtCharted = [request.query, request.x, request.y].join("\n");
+    varnholtCharted = charting;
     return varnholtChartDrawing(call("varnholt_plan_chart", [request.query, request.x, request.y]));
   }
   if (request.ask === "plan") {
@@ -64,8 +65,8 @@ function varnholtAnswer(request) {
   if (request.ask === "csv") {
     return { csv: call("varnholt_plan_csv", [request.query]) };
   }
-  if (varnholtCharted !== [request.query, request.x, request.y].join("\n")) {
-    varnholtCharted = [request.query, request.x, request.y].join("\n");
+  if (varnholtCharted !== charting) {
+    varnholtCharted = charting;
     call("varnholt_plan_chart", [request.query, request.x, request.y]);
   }
   return { fighter: ccall("varnholt_plan_chart_fighter", "string", ["number"], [request.index]) };
