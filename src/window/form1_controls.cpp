@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "form1.h"
 #include "form_layout.h"
+#include "pick_list.h"
 #include "tab_stops.h"
 #include "vocabulary.h"
 
@@ -113,8 +114,7 @@ QLineEdit* make_output(QWidget* parent)
 
 QComboBox* make_list(QStyle* look, QWidget* parent, const std::vector<std::string_view>& items)
 {
-    auto* list = new QComboBox(parent);
-    list->setStyle(look);
+    auto* list = new pick_list(look, parent);
     list->setEditable(false);
     for (const std::string_view item : items) {
         list->addItem(text_of(item));
@@ -122,8 +122,6 @@ QComboBox* make_list(QStyle* look, QWidget* parent, const std::vector<std::strin
     list->setMaxVisibleItems(visible_list_items);
     list->setCurrentIndex(-1); // nothing selected until the creation handler runs
     paint_as_entry(list, colour_of(entry_text_colour));
-    // The pop-up list is a window of its own, which would not take the window's font.
-    list->setFont(parent->font());
     return list;
 }
 

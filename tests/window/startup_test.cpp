@@ -20,6 +20,7 @@ private Q_SLOTS:
     void opens_with_the_stored_settings();
     void opens_with_focus_in_status_and_its_text_selected();
     void window_frame_and_colours();
+    void a_list_pop_up_looks_as_one_built_with_the_list();
     void outputs_take_no_typing();
     void a_long_session_keeps_the_cursor_and_selection_when_undo_restarts();
     void program_written_values_show_whole();
@@ -73,6 +74,40 @@ void startup_test::window_frame_and_colours()
     QCOMPARE(f.Memo1->geometry(), QRect(136, 344, 209, 153));
     QCOMPARE(f.gbkp->geometry(), QRect(16, 264, 105, 73));
     QCOMPARE(f.txtaps->geometry(), QRect(272, 208, 33, 21));
+}
+
+namespace {
+QImage open_pop_up(QComboBox* list)
+{
+    list->showPopup();
+    const QImage picture = list->view()->window()->grab().toImage();
+    list->hidePopup();
+    return picture;
+}
+} // namespace
+
+// The lists build their pop-ups when first opened: built then, a pop-up must look as one built at
+// once for a list given the same style, font and colours.
+void startup_test::a_list_pop_up_looks_as_one_built_with_the_list()
+{
+    window_page page;
+    QComboBox* list = page.form().cmbbuild;
+    QComboBox plain(&page.form());
+    plain.setStyle(list->style());
+    plain.setFont(list->font());
+    plain.setPalette(list->palette());
+    plain.setGeometry(list->geometry());
+    for (int i = 0; i < list->count(); ++i) {
+        plain.addItem(list->itemText(i));
+    }
+    plain.setMaxVisibleItems(list->maxVisibleItems());
+    plain.setCurrentIndex(list->currentIndex());
+    plain.show();
+
+    const QImage built_late = open_pop_up(list);
+    QCOMPARE(list->view()->itemDelegate()->metaObject()->className(),
+        plain.view()->itemDelegate()->metaObject()->className());
+    QCOMPARE(built_late, open_pop_up(&plain));
 }
 
 // The entries' limits are tests/cases/entries.tsv.
