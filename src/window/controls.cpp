@@ -164,13 +164,6 @@ bool caption_label::event(QEvent* event)
     return QLabel::event(event);
 }
 
-void set_text(QLineEdit* entry, const QString& text)
-{
-    if (entry->text() != text) {
-        entry->setText(text);
-    }
-}
-
 void set_memo_text(QPlainTextEdit* memo, const QString& text)
 {
     // Laying out the text is most of a recalculation's cost; an unchanged description also
