@@ -125,6 +125,8 @@ QSize plain_line_size(QLabel* label, const QString& caption)
 caption_label::caption_label(QWidget* parent)
     : QLabel(parent)
 {
+    // The window's captions hold no markup; Qt need not search each new one for it.
+    setTextFormat(Qt::PlainText);
 }
 
 void caption_label::set_caption(const QString& caption)
