@@ -162,7 +162,8 @@ void accessibility_test::outputs_read_as_read_only_text_that_can_be_selected()
     int start = -1;
     int end = -1;
     text->selection(0, &start, &end);
-    QCOMPARE(QPair(start, end), QPair(1, 3));
+    QCOMPARE(start, 1);
+    QCOMPARE(end, 3);
     // A character's place on the screen leads back to it.
     const QRect second = text->characterRect(1);
     QVERIFY(QRect(weight->mapToGlobal(QPoint(0, 0)), weight->size()).contains(second));
