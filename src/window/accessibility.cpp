@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include "form1.h"
+#include "output_field.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -164,11 +165,92 @@ private:
     }
 };
 
+// An output box: read-only text, as a read-only line edit reads (a screen reader says
+// "Weight, edit, 142"), whose text can be read and selected but not edited.
+class output_text : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit output_text(output_field* field)
+        : QAccessibleWidget(field, QAccessible::EditableText)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? field()->text() : QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    QString text(int start, int end) const override
+    {
+        return field()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(field()->text().size()); }
+    int cursorPosition() const override { return field()->cursor_position(); }
+    void setCursorPosition(int position) override { field()->select(position, position); }
+    int selectionCount() const override { return field()->has_selected_text() ? 1 : 0; }
+    void selection(int index, int* start, int* end) const override
+    {
+        const bool any = index == 0 && field()->has_selected_text();
+        *start = any ? field()->selection_start() : 0;
+        *end = any ? field()->selection_end() : 0;
+    }
+    void addSelection(int start, int end) override { field()->select(start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0) {
+            field()->deselect();
+        }
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0) {
+            field()->select(start, end);
+        }
+    }
+    QRect characterRect(int offset) const override
+    {
+        const QRect local = field()->character_rect(offset);
+        return { field()->mapToGlobal(local.topLeft()), local.size() };
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return field()->offset_at(field()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    output_field* field() const { return static_cast<output_field*>(widget()); }
+};
+
 QAccessibleInterface* window_interfaces(const QString& class_name, QObject* object)
 {
     if (auto* form = qobject_cast<TForm1*>(object)) {
         // A plain widget would read as a filler; as a window, a screen reader names it by title.
         return new QAccessibleWidget(form, QAccessible::Window);
+    }
+    if (auto* field = qobject_cast<output_field*>(object)) {
+        return new output_text(field);
     }
     if (class_name == QLatin1StringView("QComboBox")) {
         auto* list = static_cast<QComboBox*>(object);

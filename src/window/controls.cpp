@@ -125,6 +125,8 @@ QSize plain_line_size(QLabel* label, const QString& caption)
 caption_label::caption_label(QWidget* parent)
     : QLabel(parent)
 {
+    // The window's captions hold no markup; Qt need not search each new one for it.
+    setTextFormat(Qt::PlainText);
 }
 
 void caption_label::set_caption(const QString& caption)
@@ -162,13 +164,6 @@ bool caption_label::event(QEvent* event)
         sizes_.clear(); // another screen may measure the same font differently
     }
     return QLabel::event(event);
-}
-
-void set_text(QLineEdit* entry, const QString& text)
-{
-    if (entry->text() != text) {
-        entry->setText(text);
-    }
 }
 
 void set_memo_text(QPlainTextEdit* memo, const QString& text)

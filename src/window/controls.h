@@ -69,10 +69,6 @@ private:
     QHash<QString, QSize> sizes_;
 };
 
-// The whole text of an entry box. Writing the text it already shows is skipped: the box would
-// look the same, and every keystroke rewrites all outputs.
-void set_text(QLineEdit* entry, const QString& text);
-
 // The memo's whole text, cleared and written anew unless it already reads so.
 void set_memo_text(QPlainTextEdit* memo, const QString& text);
 

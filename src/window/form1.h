@@ -2,6 +2,7 @@
 
 #include "form1_binding.h"
 #include "form_layout.h"
+#include "output_field.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -45,17 +46,17 @@ public:
 
     QLabel* Label22;
     QLabel* Label9;
-    QLineEdit* txtstr;
+    output_field* txtstr;
     QLabel* Label10;
-    QLineEdit* txtkp;
+    output_field* txtkp;
     QLabel* Label11;
-    QLineEdit* txtspd;
+    output_field* txtspd;
     QLabel* Label12;
-    QLineEdit* txtagl;
+    output_field* txtagl;
     QLabel* Label13;
-    QLineEdit* txtchn;
+    output_field* txtchn;
     QLabel* Label14;
-    QLineEdit* txtcnd;
+    output_field* txtcnd;
     QLabel* Label6;
     QLineEdit* txtheight;
     QLabel* Label5;
@@ -65,7 +66,7 @@ public:
     QLabel* Label7;
     QLineEdit* txtaps;
     QLabel* Label16;
-    QLineEdit* txtwgt;
+    output_field* txtwgt;
     QLabel* lbleff;
     QLabel* lblper;
     QLabel* lblscore;

@@ -34,7 +34,7 @@ form1_binding::form1_binding(TForm1& form)
     , entries_(controls_named<QLineEdit>(form, entry_names))
     , lists_(controls_named<QComboBox>(form, list_names))
     , radios_(controls_named<QRadioButton>(form, radio_names))
-    , outputs_(controls_named<QLineEdit>(form, output_names))
+    , outputs_(controls_named<output_field>(form, output_names))
     , ratings_(controls_named<caption_label>(form, rating_names))
     , memo_(static_cast<QPlainTextEdit*>(form.control("Memo1")))
 {
@@ -59,7 +59,7 @@ bool form1_binding::is_checked(radio which) const
 
 void form1_binding::write(output_box which, const std::string& text)
 {
-    set_text(outputs_[at(which)], from_utf8(text));
+    outputs_[at(which)]->set_text(from_utf8(text));
 }
 
 void form1_binding::write(rating_label which, const std::string& caption)

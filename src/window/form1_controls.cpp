@@ -98,14 +98,12 @@ QLineEdit* make_entry(QWidget* parent, const control_layout& c)
 
 // An output box: read-only and no tab stop. Its typing limit of 2 never applies, since nothing
 // can be typed into it, and the weight must show all three digits.
-QLineEdit* make_output(QWidget* parent)
+output_field* make_output(QWidget* parent)
 {
-    auto* entry = new QLineEdit(parent);
-    entry->setReadOnly(true);
-    entry->setFocusPolicy(Qt::ClickFocus);
+    auto* entry = new output_field(parent);
     paint_as_entry(entry, colour_of(entry_text_colour));
     // Outputs show only digits and a minus sign, which need no text shaping; skipping it makes
-    // every write cheaper without changing a pixel.
+    // laying out each new number cheaper without changing a pixel.
     QFont digits = parent->font();
     digits.setStyleStrategy(QFont::PreferNoShaping);
     entry->setFont(digits);

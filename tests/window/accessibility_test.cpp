@@ -20,6 +20,7 @@ private Q_SLOTS:
     void entries_lists_and_memo_are_named_by_their_labels_data();
     void entries_lists_and_memo_are_named_by_their_labels();
     void values_follow_what_the_window_shows();
+    void outputs_read_as_read_only_text_that_can_be_selected();
     void window_reads_as_a_frame_with_its_title();
     void hidden_kp_label_is_left_out();
     void radio_buttons_are_placed_over_their_whole_rectangle();
@@ -142,6 +143,31 @@ void accessibility_test::values_follow_what_the_window_shows()
     QTRY_VERIFY(list->state().expanded);
     list->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
     QTRY_VERIFY(!list->state().expanded);
+}
+
+void accessibility_test::outputs_read_as_read_only_text_that_can_be_selected()
+{
+    window_page page;
+    page.type_status(QStringLiteral("15"));
+    page.type_height(QStringLiteral("5"));
+    page.click("slugger");
+    output_field* weight = page.form().txtwgt;
+    QAccessibleInterface* iface = accessible(weight);
+    QVERIFY(iface->state().readOnly);
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("142"));
+    text->setSelection(0, 1, 3);
+    QCOMPARE(weight->selected_text(), QStringLiteral("42"));
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 1);
+    QCOMPARE(end, 3);
+    // A character's place on the screen leads back to it.
+    const QRect second = text->characterRect(1);
+    QVERIFY(QRect(weight->mapToGlobal(QPoint(0, 0)), weight->size()).contains(second));
+    QCOMPARE(text->offsetAtPoint(second.topLeft() + QPoint(1, second.height() / 2)), 1);
 }
 
 void accessibility_test::window_reads_as_a_frame_with_its_title()

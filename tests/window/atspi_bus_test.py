@@ -5,8 +5,8 @@ Usage: VARNHOLT_VERSION=VERSION atspi_bus_test.py VARNHOLT
 Starts a private D-Bus session (dbus-run-session) with its own accessibility bus, turns the
 screen reader flag on as a screen reader does, starts VARNHOLT on a private Xvfb and finds its
 controls by accessible name with pyatspi: the window, Status and Height with their start-up
-values, and the two lists. Exit code 0 when all reads as expected, 1 when not, 77 (skipped) only
-when the accessibility bus cannot start.
+values, the Weight output (empty until a recalculation) and the two lists. Exit code 0 when all
+reads as expected, 1 when not, 77 (skipped) only when the accessibility bus cannot start.
 """
 
 import os
@@ -144,6 +144,7 @@ def read_the_window(program):
         window = reader(frames[0])
         window.expect_text("Status", "0")
         window.expect_text("Height", "0")
+        window.expect_text("Weight", "")
         window.expect_list("Cut", "low")
         window.expect_list("Build", "normal")
         for failure in window.failures:

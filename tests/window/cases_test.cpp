@@ -44,6 +44,9 @@ QString field(window_page& page, const QString& name)
     if (auto* entry = qobject_cast<QLineEdit*>(control)) {
         return entry->text();
     }
+    if (auto* output = qobject_cast<output_field*>(control)) {
+        return output->text();
+    }
     if (auto* list = qobject_cast<QComboBox*>(control)) {
         return list->currentText();
     }

@@ -70,7 +70,7 @@ void flasher_test::picking_flasher_nests_one_recalculation()
             seen << u"Flasher handled"_s;
         }
     });
-    QObject::connect(form.txtstr, &QLineEdit::textChanged, &form, [&](const QString& text) {
+    QObject::connect(form.txtstr, &output_field::textChanged, &form, [&](const QString& text) {
         if (!text.isEmpty()) {
             seen << u"STR "_s + text;
         }

@@ -158,7 +158,7 @@ void startup_test::program_written_values_show_whole()
     page.click("slugger");
     QCOMPARE(page.form().txtwgt->text(), QStringLiteral("142"));
     // No fighter has a negative two-digit stat, so the program's own write stands in for one.
-    set_text(page.form().txtstr, QStringLiteral("-12"));
+    page.form().txtstr->set_text(QStringLiteral("-12"));
     QCOMPARE(page.form().txtstr->text(), QStringLiteral("-12"));
 }
 
