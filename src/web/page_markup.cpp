@@ -228,7 +228,8 @@ std::string page_style()
         + ";height:" + px(client_height) + ";background:" + window
         + ";color:" + css_colour(caption_colour) + ";font:" + px(font_pixels) + ' ' + fonts + "}";
     css += ".form *{box-sizing:border-box}";
-    css += ".at{position:absolute;margin:0}";
+    // Each control paints on its own: a key repaints the few it rewrites, the rest are kept.
+    css += ".at{position:absolute;margin:0;z-index:0}";
     css += ".label{white-space:nowrap;line-height:" + px(font_pixels + 2) + "}";
     // Rewritten with every key: sized from outside, so that its new text is laid out within it and
     // the window around it is left alone.
