@@ -9,6 +9,9 @@ const args = Object.fromEntries(process.argv.slice(2).map((a) => a.replace(/^--/
 const loads = Number(args.loads ?? 30);
 const keys = Number(args.keys ?? 300);
 const paintRounds = Number(args['paint-rounds'] ?? 3); // tabs of each, `keys` keys in each tab
+// With --plan-own-status, the page opens on a link whose plan keeps a Status of its own, its rows
+// and chart drawn, instead of following the window's.
+const paintFragment = 'plan-own-status' in args ? '#plan.status=15&plan.height=any' : '';
 
 function summary(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -180,7 +183,7 @@ async function keyToPaintRatios(launched, rounds) {
     await bareTab.keyboard.press('End');
     add(bare, await keyToPaintTimes(bareTab));
     await bareTab.close();
-    const opened = await openPage(launched);
+    const opened = await openPage(launched, { fragment: paintFragment });
     await opened.click('slugger');
     await opened.typeHeight('5');
     await opened.typeStatus('15');

@@ -25,14 +25,22 @@ std::string css_colour(rgb c)
         + std::to_string(c.blue) + ')';
 }
 
-// Where a control stands within its parent; labels size themselves to their caption.
+std::string corner_and_height(const control_layout& c)
+{
+    return "left:" + px(c.left) + ";top:" + px(c.top) + ";height:" + px(c.height);
+}
+
+// Where a control stands within its parent, and how wide it is.
+std::string placement(const control_layout& c, int width)
+{
+    return attribute("style", corner_and_height(c) + ";width:" + px(width));
+}
+
+// Labels size themselves to their caption.
 std::string placement(const control_layout& c)
 {
-    std::string style = "left:" + px(c.left) + ";top:" + px(c.top) + ";height:" + px(c.height);
-    if (c.kind != control_kind::label) {
-        style += ";width:" + px(c.width);
-    }
-    return attribute("style", style);
+    return c.kind == control_kind::label ? attribute("style", corner_and_height(c))
+                                         : placement(c, c.width);
 }
 
 // Entries, lists and radio buttons that are tab stops take their place in the chain; the rest
@@ -122,11 +130,12 @@ bool is_rating(const control_layout& c)
 
 // A rating line is an output that the recalculation writes whole, caption and figures alike, so
 // it is named by its own text. The live region reads it already: the output itself stays silent.
+// Its box reaches the window's right edge, over nothing: a longer figure needs no wider box.
 std::string rating_markup(const control_layout& c)
 {
-    return "<output" + attribute("id", c.name) + " class=\"at label\""
-        + attribute("aria-labelledby", c.name) + " aria-live=\"off\"" + placement(c) + '>'
-        + escaped(c.caption) + "</output>";
+    return "<output" + attribute("id", c.name) + " class=\"at label rating\""
+        + attribute("aria-labelledby", c.name) + " aria-live=\"off\""
+        + placement(c, client_width - c.left) + '>' + escaped(c.caption) + "</output>";
 }
 
 std::string control_markup(const control_layout& c)
@@ -219,8 +228,12 @@ std::string page_style()
         + ";height:" + px(client_height) + ";background:" + window
         + ";color:" + css_colour(caption_colour) + ";font:" + px(font_pixels) + ' ' + fonts + "}";
     css += ".form *{box-sizing:border-box}";
-    css += ".at{position:absolute;margin:0}";
+    // Each control paints on its own: a key repaints the few it rewrites, the rest are kept.
+    css += ".at{position:absolute;margin:0;z-index:0}";
     css += ".label{white-space:nowrap;line-height:" + px(font_pixels + 2) + "}";
+    // Rewritten with every key: sized from outside, so that its new text is laid out within it and
+    // the window around it is left alone.
+    css += ".rating{contain:size layout}";
     css += ".heading{font-size:" + px(heading_font_pixels) + ";line-height:"
         + px(heading_font_pixels + 3) + ";font-weight:bold;text-decoration:underline}";
     css += ".bold{font-weight:bold}";
@@ -238,8 +251,10 @@ std::string page_style()
     css += ".radio>input{margin:0 4px 0 0;width:13px;height:13px;flex:none}";
     // On one line and contained: the live region's text, rewritten with every key, would otherwise
     // break word by word in its one-pixel box and lay out again as a column of hundreds of lines.
-    css += ".unseen{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);"
-           "white-space:nowrap;contain:strict}";
+    // Placed at a corner rather than where the flow would put it: a box whose place hangs on the
+    // flow is laid out with the whole page.
+    css += ".unseen{position:absolute;top:0;left:0;width:1px;height:1px;overflow:hidden;"
+           "clip-path:inset(50%);white-space:nowrap;contain:strict}";
     css += "#errorbox{padding:0;border:1px solid #444;max-width:calc(100vw - 16px);font:"
         + px(font_pixels + 1) + ' ' + fonts + "}";
     css += "#errorbox::backdrop{background:rgba(0,0,0,.25)}";

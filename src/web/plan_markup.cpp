@@ -214,7 +214,8 @@ std::string plan_style()
     css += ".form{flex:none}";
     css += ".plan{box-sizing:border-box;flex:1 1 360px;max-width:760px;min-width:0;padding:4px "
            "8px 16px;color:#dfffdf;font:13px/1.35 \"Liberation Sans\",Arial,sans-serif}";
-    css += ".plan *{box-sizing:border-box}";
+    // Painted on its own, so that the window's keys leave its rows and chart as they were drawn.
+    css += ".plan{isolation:isolate}.plan *{box-sizing:border-box}";
     css += ".plan h2{margin:4px 0;font-size:17px}.plan h3{margin:12px 0 4px;font-size:15px}";
     css += ".plan-hint,.plan-note{margin:4px 0}";
     css += ".plan-fields{display:flex;flex-wrap:wrap;gap:4px 12px}";

@@ -143,7 +143,7 @@ std::string touch_style()
     css += "html{scroll-padding-top:" + px(pinned_height) + '}';
     // The window's places, written on each control, give way to the grid.
     css += ".form .at{position:static!important;width:auto!important;height:auto!important;"
-           "inset:auto!important;margin:0 2px}";
+           "inset:auto!important;margin:0 2px;contain:none;z-index:auto}";
     css += ".form .label{font-size:16px;line-height:" + px(text_row) + '}';
     css += ".form .heading{font-size:18px;line-height:" + px(heading_row) + ";text-align:center}";
     // Each figure centred under its label; a label wider than its column overflows both ways.

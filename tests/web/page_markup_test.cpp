@@ -24,8 +24,10 @@ TEST(PageMarkup, HoldsEveryControlAtItsPlace)
                         "data-raises=\"input\""),
         std::string::npos);
     EXPECT_NE(html.find("<label id=\"Label7\" for=\"txtaps\""), std::string::npos);
-    EXPECT_NE(html.find("<output id=\"lblscore\" class=\"at label\" aria-labelledby=\"lblscore\" "
-                        "aria-live=\"off\""),
+    // A rating line's box reaches the window's right edge, whatever its caption's width.
+    EXPECT_NE(html.find("<output id=\"lblscore\" class=\"at label rating\" "
+                        "aria-labelledby=\"lblscore\" aria-live=\"off\" "
+                        "style=\"left:136px;top:307px;height:13px;width:224px\""),
         std::string::npos);
     EXPECT_NE(html.find("<option>little heavy</option>"), std::string::npos);
     EXPECT_NE(
