@@ -156,10 +156,15 @@ public:
             window_.pick(a.what == kind::pick_cut ? "cmbcuts" : "cmbbuild", a.target);
             break;
         case kind::click:
-        case kind::double_click:
+        case kind::double_click: {
+            // The model first: whether the first click opens the error box decides what the
+            // driver waits for.
+            apply(model_, a);
+            const bool opens_box = model_.errors().size() > errors_before;
             click_radio(radio_button_names()[static_cast<std::size_t>(a.target)],
-                a.what == kind::double_click ? 2 : 1);
-            break;
+                a.what == kind::double_click ? 2 : 1, opens_box);
+            return settle(expected_of(model_, errors_before), a);
+        }
         default:
             edit(a);
         }
@@ -169,8 +174,9 @@ public:
 
 private:
     // Each press and each release waited for until the button shows it: the click is over, its
-    // recalculation done, when the next action starts.
-    void click_radio(const std::string& name, int clicks)
+    // recalculation done, when the next action starts. A click that opens the error box is over
+    // once the box shows: the probe can read the button while the box is still being made.
+    void click_radio(const std::string& name, int clicks, bool opens_box)
     {
         const screen_rect r = varnholt_window::on_screen(opened_, name);
         desktop_.input().move_to(r.x + r.width / 2, r.y + r.height / 2);
@@ -179,11 +185,16 @@ private:
             window_.wait_until([&name](const window_state& s) { return s.pushed(name); },
                 name + " is held down", name + ".checked");
             desktop_.input().button(false);
+            if (opens_box) {
+                // The box is modal: the second click of a double click lands on a window that
+                // takes none, and nothing shows it.
+                window_.wait_until([](const window_state& s) { return s.error_box_open(); },
+                    "the error box opens", "popups");
+                return;
+            }
             window_.wait_until(
-                [&name](const window_state& s) {
-                    return (s.focus() == name && !s.pushed(name)) || s.error_box_open();
-                },
-                name + " is released", "focus popups " + name + ".checked");
+                [&name](const window_state& s) { return s.focus() == name && !s.pushed(name); },
+                name + " is released", "focus " + name + ".checked");
         }
     }
 
@@ -281,6 +292,7 @@ private:
             window_.wait_until(
                 [](const window_state& s) { return !s.error_box_open() && !s.focus().empty(); },
                 "the error box closes", "focus popups");
+            window_.wait_until_only_the_form_is_on_screen();
             shown_.box.reset();
         }
         return found;
