@@ -5,7 +5,8 @@
 //
 // VARNHOLT_RANDOM_SEED (a new one each run by default, printed) and VARNHOLT_RANDOM_ACTIONS
 // (default 2000) choose the person; VARNHOLT_RANDOM_REPLAY=FILE replays the lines a failure
-// printed. docs/reliability.md gives the long run.
+// printed. docs/reliability.md gives the long run. The wine prefix should be one of its own: the
+// test leaves it drawing its windows' frames itself.
 
 #include "random_actions.h"
 #include "shortest_sequence.h"
@@ -361,7 +362,9 @@ std::vector<action> actions_of_file(const char* path)
 
 TEST(win32_random_person, random_actions_match_the_model)
 {
-    wine_desktop desktop(given.prefix, given.probe);
+    // Windows wine looks after itself: it hides an error box at once, where it waits two seconds
+    // for a window manager that never answers to hide a managed one: most of a run's time.
+    wine_desktop desktop(given.prefix, given.probe, window_frames::drawn_by_wine);
     if (const char* file = std::getenv("VARNHOLT_RANDOM_REPLAY")) {
         const auto failed = replay(desktop, actions_of_file(file));
         EXPECT_FALSE(failed) << "after action " << failed->second << ":" << failed->first;
