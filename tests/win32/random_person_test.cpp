@@ -5,7 +5,8 @@
 //
 // VARNHOLT_RANDOM_SEED (a new one each run by default, printed) and VARNHOLT_RANDOM_ACTIONS
 // (default 2000) choose the person; VARNHOLT_RANDOM_REPLAY=FILE replays the lines a failure
-// printed. docs/reliability.md gives the long run.
+// printed. docs/reliability.md gives the long run. The wine prefix should be one of its own: the
+// test leaves it drawing its windows' frames itself.
 
 #include "random_actions.h"
 #include "shortest_sequence.h"
@@ -156,10 +157,15 @@ public:
             window_.pick(a.what == kind::pick_cut ? "cmbcuts" : "cmbbuild", a.target);
             break;
         case kind::click:
-        case kind::double_click:
+        case kind::double_click: {
+            // The model first: whether the first click opens the error box decides what the
+            // driver waits for.
+            apply(model_, a);
+            const bool opens_box = model_.errors().size() > errors_before;
             click_radio(radio_button_names()[static_cast<std::size_t>(a.target)],
-                a.what == kind::double_click ? 2 : 1);
-            break;
+                a.what == kind::double_click ? 2 : 1, opens_box);
+            return settle(expected_of(model_, errors_before), a);
+        }
         default:
             edit(a);
         }
@@ -169,8 +175,9 @@ public:
 
 private:
     // Each press and each release waited for until the button shows it: the click is over, its
-    // recalculation done, when the next action starts.
-    void click_radio(const std::string& name, int clicks)
+    // recalculation done, when the next action starts. A click that opens the error box is over
+    // once the box shows: the probe can read the button while the box is still being made.
+    void click_radio(const std::string& name, int clicks, bool opens_box)
     {
         const screen_rect r = varnholt_window::on_screen(opened_, name);
         desktop_.input().move_to(r.x + r.width / 2, r.y + r.height / 2);
@@ -179,11 +186,16 @@ private:
             window_.wait_until([&name](const window_state& s) { return s.pushed(name); },
                 name + " is held down", name + ".checked");
             desktop_.input().button(false);
+            if (opens_box) {
+                // The box is modal: the second click of a double click lands on a window that
+                // takes none, and nothing shows it.
+                window_.wait_until([](const window_state& s) { return s.error_box_open(); },
+                    "the error box opens", "popups");
+                return;
+            }
             window_.wait_until(
-                [&name](const window_state& s) {
-                    return (s.focus() == name && !s.pushed(name)) || s.error_box_open();
-                },
-                name + " is released", "focus popups " + name + ".checked");
+                [&name](const window_state& s) { return s.focus() == name && !s.pushed(name); },
+                name + " is released", "focus " + name + ".checked");
         }
     }
 
@@ -281,6 +293,7 @@ private:
             window_.wait_until(
                 [](const window_state& s) { return !s.error_box_open() && !s.focus().empty(); },
                 "the error box closes", "focus popups");
+            window_.wait_until_only_the_form_is_on_screen();
             shown_.box.reset();
         }
         return found;
@@ -349,7 +362,9 @@ std::vector<action> actions_of_file(const char* path)
 
 TEST(win32_random_person, random_actions_match_the_model)
 {
-    wine_desktop desktop(given.prefix, given.probe);
+    // Windows wine looks after itself: it hides an error box at once, where it waits two seconds
+    // for a window manager that never answers to hide a managed one: most of a run's time.
+    wine_desktop desktop(given.prefix, given.probe, window_frames::drawn_by_wine);
     if (const char* file = std::getenv("VARNHOLT_RANDOM_REPLAY")) {
         const auto failed = replay(desktop, actions_of_file(file));
         EXPECT_FALSE(failed) << "after action " << failed->second << ":" << failed->first;

@@ -27,6 +27,9 @@ varnholt_window::varnholt_window(wine_desktop& desktop, const std::string& progr
     while (std::chrono::steady_clock::now() < end) {
         opened_ = state();
         if (opened_.value("window.found") == "1" && opened_.focus() == "txtaps") {
+            const screen_rect client = opened_.rect("window.client");
+            form_on_screen_ = desktop_.input().window_at(
+                client.x + client.width / 2, client.y + client.height / 2);
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -49,13 +52,39 @@ window_state varnholt_window::wait_until(const std::function<bool(const window_s
     window_state now = read_now();
     while (!holds(now)) {
         if (std::chrono::steady_clock::now() > end) {
-            ADD_FAILURE() << "waited in vain until " << what;
+            const window_state all = state();
+            ADD_FAILURE() << "waited in vain until " << what << "; the focus on " << all.focus()
+                          << (all.error_box_open() ? ", the error box open" : "")
+                          << (all.has("list.rect") ? ", a list open" : "") << ", Status \""
+                          << all.text("txtaps") << "\", Height \"" << all.text("txtheight") << '"';
             return now;
         }
         std::this_thread::sleep_for(poll_interval);
         now = read_now();
     }
     return now;
+}
+
+void varnholt_window::wait_on_x_screen(
+    const std::function<bool(const std::vector<unsigned long>&)>& holds, const std::string& what)
+{
+    const auto end = std::chrono::steady_clock::now() + settle_time;
+    while (!holds(desktop_.input().mapped_windows())) {
+        if (std::chrono::steady_clock::now() > end) {
+            ADD_FAILURE() << "waited in vain until " << what;
+            return;
+        }
+        std::this_thread::sleep_for(poll_interval);
+    }
+}
+
+void varnholt_window::wait_until_only_the_form_is_on_screen()
+{
+    wait_on_x_screen(
+        [this](const std::vector<unsigned long>& mapped) {
+            return mapped == std::vector { form_on_screen_ };
+        },
+        "the X screen shows only the form");
 }
 
 screen_rect varnholt_window::on_screen(const window_state& state, std::string_view control)
@@ -135,10 +164,23 @@ void varnholt_window::enter(std::string_view entry, std::string_view text)
 void varnholt_window::pick(
     std::string_view list, int index, const std::function<void()>& while_open)
 {
+    const std::vector<unsigned long> closed = desktop_.input().mapped_windows();
     click_at(on_screen(opened_, list));
     const std::string name(list);
     const window_state open = wait_until(
         [](const window_state& s) { return s.has("list.rect"); }, "the list opens", "popups");
+    // The list is a window of its own on the X screen, which takes the click on its item.
+    unsigned long list_on_screen = 0;
+    wait_on_x_screen(
+        [&](const std::vector<unsigned long>& mapped) {
+            for (const unsigned long w : mapped) {
+                if (std::find(closed.begin(), closed.end(), w) == closed.end()) {
+                    list_on_screen = w;
+                }
+            }
+            return list_on_screen != 0;
+        },
+        "the list is on the X screen");
     if (while_open) {
         while_open();
     }
@@ -148,6 +190,11 @@ void varnholt_window::pick(
     click_at({ items.x, items.y + 1 + index * item_height, items.width, item_height });
     wait_until([&](const window_state& s) { return s.index(name) == index && !s.has("list.rect"); },
         name + " shows item " + std::to_string(index), name + ".index popups");
+    wait_on_x_screen(
+        [&](const std::vector<unsigned long>& mapped) {
+            return std::find(mapped.begin(), mapped.end(), list_on_screen) == mapped.end();
+        },
+        "the list leaves the X screen");
 }
 
 int varnholt_window::close()

@@ -30,6 +30,10 @@ public:
     window_state wait_until(const std::function<bool(const window_state&)>& holds,
         const std::string& what, const std::string& keys = "");
 
+    // Until the X server shows no window but the form's: a box that has closed for Windows can
+    // still be on the X screen a moment longer, and the click or key that lands there is lost.
+    void wait_until_only_the_form_is_on_screen();
+
     // A click in the middle of a control, then waiting until the click is done: the button has
     // the focus and is no longer held down.
     void click(std::string_view control);
@@ -53,9 +57,13 @@ public:
     static screen_rect on_screen(const window_state& state, std::string_view control);
 
 private:
+    void wait_on_x_screen(const std::function<bool(const std::vector<unsigned long>&)>& holds,
+        const std::string& what);
+
     wine_desktop& desktop_;
     pid_t pid_ = -1;
     window_state opened_; // where everything is: controls other than labels never move
+    unsigned long form_on_screen_ = 0; // its X window
     int last_click_x_ = -100, last_click_y_ = -100;
 };
 

@@ -319,6 +319,7 @@ protected:
         window->click_at(box.rect("error.ok"));
         window->wait_until([](const window_state& s) { return !s.error_box_open(); },
             "the error box closes", "popups");
+        window->wait_until_only_the_form_is_on_screen();
     }
 };
 

@@ -20,6 +20,14 @@ template <typename Function> void look_up(void* library, const char* name, Funct
     }
 }
 
+XErrorHandler default_error_handler = nullptr;
+
+// A window wine destroys while the test looks at it is no error of the test's.
+int ignoring_vanished_windows(Display* display, XErrorEvent* error)
+{
+    return error->error_code == BadWindow ? 0 : default_error_handler(display, error);
+}
+
 } // namespace
 
 x_input::x_input(const std::string& display)
@@ -32,6 +40,9 @@ x_input::x_input(const std::string& display)
     look_up(library_, "XTestFakeKeyEvent", fake_key_);
     look_up(library_, "XTestFakeButtonEvent", fake_button_);
     look_up(library_, "XTestFakeMotionEvent", fake_motion_);
+    if (default_error_handler == nullptr) {
+        default_error_handler = XSetErrorHandler(ignoring_vanished_windows);
+    }
 }
 
 x_input::~x_input()
@@ -144,6 +155,36 @@ bool x_input::type(std::string_view characters)
     }
     flush();
     return true;
+}
+
+std::vector<unsigned long> x_input::mapped_windows() const
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) {
+        throw std::runtime_error("the X server did not list its windows");
+    }
+    std::vector<unsigned long> mapped;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        // A window destroyed since the list was made is no longer there.
+        if (XGetWindowAttributes(display_, children[i], &attributes) != 0
+            && attributes.map_state == IsViewable) {
+            mapped.push_back(children[i]);
+        }
+    }
+    XFree(children);
+    return mapped;
+}
+
+unsigned long x_input::window_at(int x, int y) const
+{
+    const Window root = DefaultRootWindow(display_);
+    int unused_x = 0, unused_y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, root, root, x, y, &unused_x, &unused_y, &child);
+    return child;
 }
 
 } // namespace win32_test

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct _XDisplay;
 
@@ -35,6 +36,12 @@ public:
     // Printable ASCII typed as a person types it, Shift where the keyboard needs it; false (and
     // nothing typed) when a character has no key.
     bool type(std::string_view characters);
+
+    // The windows mapped on the screen's top level, as the X server has them now, and the one at
+    // a point (0: none). A window wine has hidden can stay mapped a moment longer, and takes the
+    // clicks and keys that land on it.
+    std::vector<unsigned long> mapped_windows() const;
+    unsigned long window_at(int x, int y) const;
 
 private:
     key_stroke stroke_for(unsigned long symbol) const;
