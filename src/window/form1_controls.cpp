@@ -96,18 +96,18 @@ QLineEdit* make_entry(QWidget* parent, const control_layout& c)
     return entry;
 }
 
-// An output box: read-only and no tab stop. Its typing limit of 2 never applies, since nothing
-// can be typed into it, and the weight must show all three digits.
+// An output box: read-only, and no tab stop (it takes the focus only from a click). It keeps no
+// typing limit of 2: nothing can be typed into it, and the weight must show all three digits.
 output_field* make_output(QWidget* parent)
 {
-    auto* entry = new output_field(parent);
-    paint_as_entry(entry, colour_of(entry_text_colour));
+    auto* output = new output_field(parent);
+    paint_as_entry(output, colour_of(entry_text_colour));
     // Outputs show only digits and a minus sign, which need no text shaping; skipping it makes
     // laying out each new number cheaper without changing a pixel.
     QFont digits = parent->font();
     digits.setStyleStrategy(QFont::PreferNoShaping);
-    entry->setFont(digits);
-    return entry;
+    output->setFont(digits);
+    return output;
 }
 
 QComboBox* make_list(QStyle* look, QWidget* parent, const std::vector<std::string_view>& items)
