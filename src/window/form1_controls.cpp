@@ -32,11 +32,24 @@ QString text_of(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Whether a family of this name is installed; the list names a family that two foundries make
+// once for each, as "Family [Foundry]". Unlike hasFamily(), no alias lookup through fontconfig:
+// an alias would not draw the design font anyway, and the lookup cost about 1 % of the start-up.
+bool is_installed(const QString& family)
+{
+    const QString with_foundry = family + QStringLiteral(" [");
+    const QStringList installed = QFontDatabase::families();
+    return std::any_of(installed.begin(), installed.end(), [&](const QString& name) {
+        return name.compare(family, Qt::CaseInsensitive) == 0
+            || name.startsWith(with_foundry, Qt::CaseInsensitive);
+    });
+}
+
 // The design font, or else a free sans-serif of close metrics. Asked for by name, a missing
 // family would be replaced by the system's choice, often a much wider one.
 const QString& font_family()
 {
-    static const QString family = QFontDatabase::hasFamily(text_of(varnholt::font_family))
+    static const QString family = is_installed(text_of(varnholt::font_family))
         ? text_of(varnholt::font_family)
         : QStringLiteral("Liberation Sans");
     return family;
