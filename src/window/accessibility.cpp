@@ -20,15 +20,10 @@ bool is_unseen(const QObject* object)
     return object->property(unseen_property).toBool();
 }
 
-// A pick-only list: named by its label, its item as value and as read-only text. Qt names such a
-// list by its current item on this platform, so a screen reader would say "low" where it should
-// say "Cut"; the text carries the item to readers that ask the bus for it.
-class named_list : public QAccessibleWidget, public QAccessibleTextInterface {
+// A control whose text a screen reader can ask for through the text interface.
+class text_widget : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit named_list(QComboBox* list)
-        : QAccessibleWidget(list, QAccessible::ComboBox)
-    {
-    }
+    using QAccessibleWidget::QAccessibleWidget;
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -36,6 +31,17 @@ public:
             return static_cast<QAccessibleTextInterface*>(this);
         }
         return QAccessibleWidget::interface_cast(type);
+    }
+};
+
+// A pick-only list: named by its label, its item as value and as read-only text. Qt names such a
+// list by its current item on this platform, so a screen reader would say "low" where it should
+// say "Cut"; the text carries the item to readers that ask the bus for it.
+class named_list : public text_widget {
+public:
+    explicit named_list(QComboBox* list)
+        : text_widget(list, QAccessible::ComboBox)
+    {
     }
 
     QString text(QAccessible::Text t) const override
@@ -167,19 +173,11 @@ private:
 
 // An output box: read-only text, as a read-only line edit reads (a screen reader says
 // "Weight, edit, 142"), whose text can be read and selected but not edited.
-class output_text : public QAccessibleWidget, public QAccessibleTextInterface {
+class output_text : public text_widget {
 public:
     explicit output_text(output_field* field)
-        : QAccessibleWidget(field, QAccessible::EditableText)
+        : text_widget(field, QAccessible::EditableText)
     {
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface) {
-            return static_cast<QAccessibleTextInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
     }
 
     QString text(QAccessible::Text t) const override
