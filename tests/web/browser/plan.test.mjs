@@ -270,6 +270,9 @@ test('pointing at or tapping a dot off the front names its fighter; choosing it 
     await page.tab.mouse.move(0, 0);
     await choose[n](dot, named);
     assert.equal(await note(named), named);
+    // The pointing named the fighter already; the choice shows it once the worker answers it too.
+    await page.tab.waitForFunction((weight) => document.getElementById('txtwgt').value === weight,
+      {}, String(across)).catch(() => {});
     const { checked, ...figures } = await page.shown();
     assert.deepEqual(figures, expectedScreen(cliFighter(at[0])));
   }
