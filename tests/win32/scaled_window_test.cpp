@@ -1,7 +1,7 @@
 // varnholt.exe at the display scales of today's screens, 100 % to 200 %, as wine's dpi setting
-// gives them: the window and its fonts grow from the 96-dpi layout, every radio button takes a
-// click anywhere in its stored rectangle, every caption and list item shows whole and each stored
-// line of the memo stays one line.
+// gives them: the window and its fonts grow from the 96-dpi layout, every control a person
+// clicks takes a click in its stored rectangle, every caption and list item shows whole and each
+// stored line of the memo stays one line.
 
 #include "form_layout.h"
 #include "test_paths.h"
@@ -147,14 +147,51 @@ protected:
         }
     }
 
+    // A point of a control's stored rectangle at the window's dpi, `x` and `y` from its corner,
+    // on the screen: a group's buttons count from the group's corner.
+    screen_rect stored_point(const window_state& s, const control_layout& c, double x, double y)
+    {
+        const int dpi = GetParam();
+        const screen_rect client = s.rect("window.client");
+        const control_layout* group = c.parent.empty() ? nullptr : &varnholt::layout_of(c.parent);
+        const double left = (group != nullptr ? group->left : 0) + c.left + x;
+        const double top = (group != nullptr ? group->top : 0) + c.top + y;
+        return { client.x + static_cast<int>(std::floor(left * dpi / 96.0)),
+            client.y + static_cast<int>(std::floor(top * dpi / 96.0)), 1, 1 };
+    }
+
+    // A click in the middle of each entry's, output's, list's and the memo's stored rectangle
+    // gives it the focus; a list it opens closes again with Escape.
+    void expect_stored_places_take_the_focus()
+    {
+        const window_state before = window->state();
+        for (const control_layout& c : varnholt::form_layout()) {
+            if (c.kind != control_kind::entry && c.kind != control_kind::output
+                && c.kind != control_kind::memo && c.kind != control_kind::drop_down) {
+                continue;
+            }
+            const std::string name(c.name);
+            window->click_at(stored_point(before, c, c.width / 2.0, c.height / 2.0));
+            window->wait_until([&name](const window_state& s) { return s.focus() == name; },
+                "a click in the middle of its stored rectangle gives " + name + " the focus",
+                "focus");
+            if (c.kind == control_kind::drop_down) {
+                window->wait_until([](const window_state& s) { return s.has("list.rect"); },
+                    "the click opens " + name, "popups");
+                window->press("Escape");
+                window->wait_until([](const window_state& s) { return !s.has("list.rect"); },
+                    name + " closes", "popups");
+                window->wait_until_only_the_form_is_on_screen();
+            }
+        }
+    }
+
     // A click in the last column of each button's stored rectangle, half-way down, checks it.
     // The groups are clicked side by side, round by round: a template first (Flasher checks
     // "A lot"), then a button of each other group, the KP group's in rounds without Flasher.
     void expect_radio_rectangles_take_clicks()
     {
-        const int dpi = GetParam();
         const window_state before = window->state();
-        const screen_rect client = before.rect("window.client");
         const auto layout = varnholt::form_layout();
         std::vector<std::vector<const control_layout*>> groups;
         for (const control_layout& group : layout) {
@@ -175,12 +212,9 @@ protected:
         }
         for (const auto& round : rounds) {
             for (const control_layout* b : round) {
-                const control_layout& group = varnholt::layout_of(b->parent);
-                const int right
-                    = static_cast<int>(std::floor((group.left + b->left + b->width) * dpi / 96.0));
-                const int middle = static_cast<int>(
-                    std::floor((group.top + b->top + b->height / 2.0) * dpi / 96.0));
-                window->click_at({ client.x + right - 1, client.y + middle, 1, 1 });
+                screen_rect last_column = stored_point(before, *b, b->width, b->height / 2.0);
+                last_column.x -= 1;
+                window->click_at(last_column);
             }
             window->wait_until(
                 [&round](const window_state& s) {
@@ -234,10 +268,8 @@ TEST_P(scaled_window, grows_from_the_layout_and_shows_everything_whole)
     expect_grown_to(dpi);
     EXPECT_EQ(window->state().value("Memo1.line_starts"), stored_line_starts());
     expect_list_items_whole();
-    // At 100 % the behaviour cases click every button already.
-    if (dpi != 96) {
-        expect_radio_rectangles_take_clicks();
-    }
+    expect_stored_places_take_the_focus();
+    expect_radio_rectangles_take_clicks();
 }
 
 INSTANTIATE_TEST_SUITE_P(display_scales, scaled_window, testing::Values(96, 120, 144, 192),

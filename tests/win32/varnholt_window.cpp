@@ -4,14 +4,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <thread>
 
 namespace win32_test {
 namespace {
 
-// The first start in a fresh prefix sets wine up.
-constexpr auto start_time = std::chrono::seconds(90);
-constexpr auto settle_time = std::chrono::seconds(10);
 // Each read is a round trip to the probe already.
 constexpr auto poll_interval = std::chrono::milliseconds(2);
 // How long a key that changes nothing on the screen may take to reach the window.
@@ -23,18 +21,35 @@ varnholt_window::varnholt_window(wine_desktop& desktop, const std::string& progr
     : desktop_(desktop)
     , pid_(start({ "wine", program }).pid)
 {
-    const auto end = std::chrono::steady_clock::now() + start_time;
-    while (std::chrono::steady_clock::now() < end) {
+    // In a fresh prefix the first window waits for wine to set up the rest of its services.
+    const auto end = std::chrono::steady_clock::now() + waits::first_start;
+    for (;;) {
         opened_ = state();
         if (opened_.value("window.found") == "1" && opened_.focus() == "txtaps") {
-            const screen_rect client = opened_.rect("window.client");
-            form_on_screen_ = desktop_.input().window_at(
-                client.x + client.width / 2, client.y + client.height / 2);
+            break;
+        }
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            ADD_FAILURE() << "the program ended before its window opened, exit code "
+                          << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+            return;
+        }
+        if (std::chrono::steady_clock::now() > end) {
+            ADD_FAILURE()
+                << "the window did not open in "
+                << std::chrono::duration_cast<std::chrono::seconds>(waits::first_start).count()
+                << " s: "
+                << (opened_.value("window.found") == "1"
+                           ? "it is there, the focus on \"" + opened_.focus() + '"'
+                           : "wine shows no window of the program");
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    ADD_FAILURE() << "the window did not open";
+    const screen_rect client = opened_.rect("window.client");
+    form_on_screen_
+        = desktop_.input().window_at(client.x + client.width / 2, client.y + client.height / 2);
 }
 
 varnholt_window::~varnholt_window()
@@ -48,7 +63,7 @@ window_state varnholt_window::wait_until(const std::function<bool(const window_s
     const std::string& what, const std::string& keys)
 {
     const auto read_now = [&] { return keys.empty() ? state() : read(keys); };
-    const auto end = std::chrono::steady_clock::now() + settle_time;
+    const auto end = std::chrono::steady_clock::now() + waits::settle;
     window_state now = read_now();
     while (!holds(now)) {
         if (std::chrono::steady_clock::now() > end) {
@@ -68,7 +83,7 @@ window_state varnholt_window::wait_until(const std::function<bool(const window_s
 void varnholt_window::wait_on_x_screen(
     const std::function<bool(const std::vector<unsigned long>&)>& holds, const std::string& what)
 {
-    const auto end = std::chrono::steady_clock::now() + settle_time;
+    const auto end = std::chrono::steady_clock::now() + waits::settle;
     while (!holds(desktop_.input().mapped_windows())) {
         if (std::chrono::steady_clock::now() > end) {
             ADD_FAILURE() << "waited in vain until " << what;
@@ -199,8 +214,11 @@ void varnholt_window::pick(
 
 int varnholt_window::close()
 {
+    if (pid_ < 0) {
+        return -1; // it never opened, or has ended already
+    }
     desktop_.close_window();
-    const int code = wait_for_exit(pid_, settle_time);
+    const int code = wait_for_exit(pid_, waits::settle);
     pid_ = -1;
     return code;
 }

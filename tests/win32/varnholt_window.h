@@ -25,7 +25,7 @@ public:
     // that costs the window a message or two, not dozens.
     window_state read(const std::string& keys) { return desktop_.ask("read " + keys); }
 
-    // Reads the window until the condition holds, ten seconds at most (then the test fails);
+    // Reads the window until the condition holds, waits::settle at most (then the test fails);
     // returns the last state read. With keys, reads only those.
     window_state wait_until(const std::function<bool(const window_state&)>& holds,
         const std::string& what, const std::string& keys = "");
