@@ -9,8 +9,10 @@
 #include "vocabulary.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -68,34 +70,86 @@ protected:
         ASSERT_NEAR(client.width, varnholt::client_width * dpi / 96.0, 1) << "at " << dpi << " dpi";
         ASSERT_NEAR(client.height, varnholt::client_height * dpi / 96.0, 1)
             << "at " << dpi << " dpi";
-        expect_circles_scaled(dpi);
-        expect_captions_whole();
-        const window_state strays = desktop->ask("strays");
-        for (const control_layout& c : varnholt::form_layout()) {
-            if (c.kind == control_kind::group) {
-                EXPECT_EQ(strays.value(std::string(c.name) + ".stray"), "0")
-                    << "pixels inside " << c.name << " that no button drew, at " << dpi << " dpi";
-            }
+        const std::string at = " at " + std::to_string(dpi) + " dpi";
+        const auto circles = [dpi](const window_state& g) { return circles_unscaled(g, dpi); };
+        EXPECT_EQ(ask_until_drawn("glyphs", circles).problems, "") << at;
+        EXPECT_EQ(ask_until_drawn("captions", captions_cut).problems, "") << at;
+        EXPECT_EQ(ask_until_drawn("strays", strays_in_groups).problems, "") << at;
+    }
+
+    // Asks the probe for a report of the screen until `problems` finds none in it, waits::settle
+    // at most: what the window draws reaches the X screen a moment later, later still on a busy
+    // machine. The last report, and its problems one a line.
+    struct screen_report {
+        window_state shown;
+        std::string problems;
+    };
+    static screen_report ask_until_drawn(
+        const std::string& report, const std::function<std::string(const window_state&)>& problems)
+    {
+        const auto end = std::chrono::steady_clock::now() + waits::settle;
+        screen_report last { desktop->ask(report), {} };
+        last.problems = problems(last.shown);
+        while (!last.problems.empty() && std::chrono::steady_clock::now() < end) {
+            last.shown = desktop->ask(report);
+            last.problems = problems(last.shown);
         }
+        return last;
     }
 
     // The classic circle sits in a square of 13 pixels at 96 dpi, which grows by its inner 12;
     // its outline fills most of that square.
-    void expect_circles_scaled(int dpi)
+    static std::string circles_unscaled(const window_state& glyphs, int dpi)
     {
-        const window_state glyphs = desktop->ask("glyphs");
         const int square = 12 * dpi / 96 + 1;
+        std::string found;
         for (const control_layout& c : varnholt::form_layout()) {
             if (c.kind != control_kind::radio) {
                 continue;
             }
             const std::string name(c.name);
-            ASSERT_TRUE(glyphs.has(name + ".glyph")) << name;
             const screen_rect circle = glyphs.rect(name + ".glyph");
-            EXPECT_LE(circle.height, square) << name << " at " << dpi << " dpi";
-            EXPECT_GE(circle.height, square * 85 / 100) << name << " at " << dpi << " dpi";
-            EXPECT_NEAR(circle.width, circle.height, 1) << name << " at " << dpi << " dpi";
+            if (!glyphs.has(name + ".glyph") || circle.height > square
+                || circle.height < square * 85 / 100
+                || std::abs(circle.width - circle.height) > 1) {
+                found += "\n" + name + "'s circle is " + glyphs.value(name + ".glyph")
+                    + ", not a square of " + std::to_string(square);
+            }
         }
+        return found;
+    }
+
+    // Every caption drawn whole: where the control draws it is where it would with more room.
+    static std::string captions_cut(const window_state& look)
+    {
+        std::string found;
+        for (const control_layout& c : varnholt::form_layout()) {
+            const std::string name(c.name);
+            if ((c.kind != control_kind::label && c.kind != control_kind::radio)
+                || name == "Label19") { // hidden beneath the KP group's buttons
+                continue;
+            }
+            if (look.value(name + ".ink") == "none") {
+                found += "\n" + name + " shows no caption";
+            } else if (look.value(name + ".ink") != look.value(name + ".roomy_ink")) {
+                found += "\n" + name + "'s caption is cut off: " + look.value(name + ".ink")
+                    + ", with room " + look.value(name + ".roomy_ink");
+            }
+        }
+        return found;
+    }
+
+    static std::string strays_in_groups(const window_state& strays)
+    {
+        std::string found;
+        for (const control_layout& c : varnholt::form_layout()) {
+            const std::string count = strays.value(std::string(c.name) + ".stray");
+            if (c.kind == control_kind::group && count != "0") {
+                found += '\n' + count + " pixels inside " + std::string(c.name)
+                    + " that no button drew";
+            }
+        }
+        return found;
     }
 
     void TearDown() override
@@ -104,43 +158,39 @@ protected:
         window.reset();
     }
 
-    // Every caption drawn whole: where the control draws it is where it would with more room.
-    void expect_captions_whole()
-    {
-        const window_state look = desktop->ask("captions");
-        for (const control_layout& c : varnholt::form_layout()) {
-            const std::string name(c.name);
-            if ((c.kind != control_kind::label && c.kind != control_kind::radio)
-                || name == "Label19") { // hidden beneath the KP group's buttons
-                continue;
-            }
-            EXPECT_NE(look.value(name + ".ink"), "none") << name << " shows no caption";
-            EXPECT_EQ(look.value(name + ".ink"), look.value(name + ".roomy_ink"))
-                << name << "'s caption is cut off";
-        }
-    }
-
     // Every item of the lists as wide in the closed list's field, after the shown item's start,
     // as in the open list: the closed list would show it whole.
     void expect_list_items_whole()
     {
-        const window_state closed = desktop->ask("lists");
         for (const char* list : { "cmbcuts", "cmbbuild" }) {
             const std::string name = list;
-            const int text_left = closed.rect(name + ".ink").x;
-            const int field_right = std::stoi(closed.value(name + ".field_right"));
+            const screen_report closed = ask_until_drawn("lists", [&name](const window_state& s) {
+                return s.has(name + ".field_right") ? "" : name + " shows no item";
+            });
+            ASSERT_EQ(closed.problems, "");
+            const int text_left = closed.shown.rect(name + ".ink").x;
+            const int field_right = std::stoi(closed.shown.value(name + ".field_right"));
             window->click_at(varnholt_window::on_screen(window->state(), name));
-            const window_state open = window->wait_until(
+            window->wait_until(
                 [](const window_state& s) { return s.has("list.rect"); }, "the list opens");
-            const window_state rows = desktop->ask("rows");
             const auto items = varnholt::items_of_list(name);
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                const std::string row = "list.row" + std::to_string(i) + ".ink";
-                ASSERT_TRUE(rows.has(row)) << name << " shows no row " << i;
-                EXPECT_LT(text_left + rows.rect(row).width, field_right)
-                    << name << " \"" << items[i] << "\" is cut off: " << rows.rect(row).width
-                    << " pixels wide from " << text_left << ", its field ends at " << field_right;
-            }
+            const auto cut_off = [&](const window_state& rows) {
+                std::string found;
+                for (std::size_t i = 0; i < items.size(); ++i) {
+                    const std::string row = "list.row" + std::to_string(i) + ".ink";
+                    const int width = rows.rect(row).width;
+                    if (!rows.has(row) || rows.value(row) == "none") {
+                        found += "\n" + name + " shows no row " + std::to_string(i);
+                    } else if (text_left + width >= field_right) {
+                        found += "\n" + name + " \"" + std::string(items[i])
+                            + "\" is cut off: " + std::to_string(width) + " pixels wide from "
+                            + std::to_string(text_left) + ", its field ends at "
+                            + std::to_string(field_right);
+                    }
+                }
+                return found;
+            };
+            EXPECT_EQ(ask_until_drawn("rows", cut_off).problems, "");
             window->press("Escape");
             window->wait_until(
                 [](const window_state& s) { return !s.has("list.rect"); }, "the list closes");
