@@ -206,11 +206,13 @@ protected:
         const std::string before = window->read(entry + ".text").text(entry);
         for (int attempt = 0; attempt < 3; ++attempt) {
             window->type(character);
-            for (int poll = 0; poll < 20; ++poll) {
+            // A press that arrives at all shows within this; one lost is typed again.
+            const auto end = std::chrono::steady_clock::now() + waits::settle;
+            while (std::chrono::steady_clock::now() < end) {
                 if (window->read(entry + ".text").text(entry) != before) {
                     return;
                 }
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
         }
     }
