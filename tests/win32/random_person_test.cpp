@@ -282,11 +282,11 @@ private:
         }
         if (found.empty() && w.box) {
             desktop_.input().press("Return");
-            // Until the window is active again: a click before that can be lost.
-            window_.wait_until(
-                [](const window_state& s) { return !s.error_box_open() && !s.focus().empty(); },
-                "the error box closes", "focus popups");
+            window_.wait_until([](const window_state& s) { return !s.error_box_open(); },
+                "the error box closes", "popups");
             window_.wait_until_only_the_form_is_on_screen();
+            // Until the window is active again: a click before that can be lost.
+            window_.activate_by_title_bar();
             shown_.box.reset();
         }
         return found;

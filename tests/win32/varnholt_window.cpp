@@ -102,6 +102,18 @@ void varnholt_window::wait_until_only_the_form_is_on_screen()
         "the X screen shows only the form");
 }
 
+void varnholt_window::activate_by_title_bar()
+{
+    if (!read("focus").focus().empty()) {
+        return;
+    }
+    const screen_rect frame = opened_.rect("window.rect");
+    const screen_rect client = opened_.rect("window.client");
+    click_at({ frame.x, frame.y, frame.width, client.y - frame.y });
+    wait_until([](const window_state& s) { return !s.focus().empty(); },
+        "a click on the title bar makes the window active", "focus");
+}
+
 screen_rect varnholt_window::on_screen(const window_state& state, std::string_view control)
 {
     const screen_rect client = state.rect("window.client");

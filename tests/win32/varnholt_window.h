@@ -34,6 +34,11 @@ public:
     // still be on the X screen a moment longer, and the click or key that lands there is lost.
     void wait_until_only_the_form_is_on_screen();
 
+    // Until the window is active. Wine makes it so again when a box of its closes, but on a busy
+    // machine its own focus events can cross and leave no window active, until a person clicks
+    // one: then a click on the title bar (of a window whose frame wine draws).
+    void activate_by_title_bar();
+
     // A click in the middle of a control, then waiting until the click is done: the button has
     // the focus and is no longer held down.
     void click(std::string_view control);
