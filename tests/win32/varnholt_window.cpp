@@ -23,10 +23,17 @@ varnholt_window::varnholt_window(wine_desktop& desktop, const std::string& progr
 {
     // In a fresh prefix the first window waits for wine to set up the rest of its services.
     const auto end = std::chrono::steady_clock::now() + waits::first_start;
+    bool clicked = false;
     for (;;) {
         opened_ = state();
-        if (opened_.value("window.found") == "1" && opened_.focus() == "txtaps") {
+        const bool found = opened_.value("window.found") == "1";
+        if (found && opened_.focus() == "txtaps") {
             break;
+        }
+        // Shown but not active: the focus events that crossed leave it so until it is clicked.
+        if (found && opened_.focus().empty() && !clicked && has_title_bar() && on_x_screen()) {
+            click_title_bar();
+            clicked = true;
         }
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
@@ -107,11 +114,27 @@ void varnholt_window::activate_by_title_bar()
     if (!read("focus").focus().empty()) {
         return;
     }
+    click_title_bar();
+    wait_until([](const window_state& s) { return !s.focus().empty(); },
+        "a click on the title bar makes the window active", "focus");
+}
+
+bool varnholt_window::on_x_screen() const
+{
+    const screen_rect client = opened_.rect("window.client");
+    return desktop_.input().window_at(client.x, client.y) != 0;
+}
+
+bool varnholt_window::has_title_bar() const
+{
+    return opened_.rect("window.client").y > opened_.rect("window.rect").y;
+}
+
+void varnholt_window::click_title_bar()
+{
     const screen_rect frame = opened_.rect("window.rect");
     const screen_rect client = opened_.rect("window.client");
     click_at({ frame.x, frame.y, frame.width, client.y - frame.y });
-    wait_until([](const window_state& s) { return !s.focus().empty(); },
-        "a click on the title bar makes the window active", "focus");
 }
 
 screen_rect varnholt_window::on_screen(const window_state& state, std::string_view control)

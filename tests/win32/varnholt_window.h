@@ -62,6 +62,9 @@ public:
     static screen_rect on_screen(const window_state& state, std::string_view control);
 
 private:
+    bool on_x_screen() const; // as opened_ last saw it
+    bool has_title_bar() const; // wine draws the frame
+    void click_title_bar();
     void wait_on_x_screen(const std::function<bool(const std::vector<unsigned long>&)>& holds,
         const std::string& what);
 
