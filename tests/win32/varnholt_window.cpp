@@ -198,10 +198,18 @@ void varnholt_window::press(std::string_view keys)
     desktop_.input().press(keys);
 }
 
-void varnholt_window::enter(std::string_view entry, std::string_view text)
+void varnholt_window::clear(std::string_view entry)
 {
     click(entry);
     press("End shift+Home BackSpace");
+    const std::string name(entry);
+    wait_until([&name](const window_state& s) { return s.text(name).empty(); }, name + " is empty",
+        name + ".text");
+}
+
+void varnholt_window::enter(std::string_view entry, std::string_view text)
+{
+    clear(entry);
     if (!text.empty()) {
         type(text);
     }

@@ -48,7 +48,11 @@ public:
     void type(std::string_view characters);
     void press(std::string_view keys);
 
-    // Clicks into an entry, selects and deletes its text, types this one; waits until it shows.
+    // Clicks into an entry, selects and deletes its text; waits until it shows none, so that what
+    // is typed next is all that changes it.
+    void clear(std::string_view entry);
+
+    // Clears an entry and types this text; waits until it shows.
     void enter(std::string_view entry, std::string_view text);
 
     // Opens a drop-down list with a click and clicks one of its items; `while_open` runs in

@@ -235,8 +235,7 @@ protected:
     {
         const std::vector<std::string>& a = step.arguments;
         if (step.action == "type") {
-            window->click(a[0]);
-            window->press("End shift+Home BackSpace");
+            window->clear(a[0]);
             type_into(step, a.size() > 1 ? a[1] : "");
         } else if (step.action == "append") {
             window->click(a[0]);
