@@ -1,8 +1,14 @@
-// The plan view's C API: the planner's answers as JSON and CSV texts (plan_json.h), UTF-8 in and
-// out. Each answer stays valid until the next call of the same function.
+// The Plan view's C API: what its script calls to search (in the worker, or on the page's thread
+// where there is none) and to show, pin and compare fighters in the window. The plan's fields come
+// as the script reads them (plan_fields.h). Texts in and out are UTF-8; a returned text lasts
+// until the next call.
 
+#include "fighter_fragment.h"
+#include "page.h"
+#include "plan_chart.h"
+#include "plan_compare.h"
+#include "plan_fields.h"
 #include "plan_json.h"
-#include "plan_query.h"
 
 #include <emscripten.h>
 #include <string>
@@ -11,55 +17,91 @@ namespace {
 
 varnholt::web::plan_answers answers;
 
-const char* kept(std::string& slot, std::string text)
+const char* kept(std::string text)
 {
-    slot = std::move(text);
-    return slot.c_str();
+    static std::string last;
+    last = std::move(text);
+    return last.c_str();
 }
 
 } // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char* varnholt_plan(const char* plan)
+// The search's answer to the fields with the chart of two figures (plan_json.h).
+EMSCRIPTEN_KEEPALIVE const char* varnholt_plan(
+    const char* fields, const char* x_field, const char* y_field)
 {
-    static std::string answer;
-    return kept(answer, answers.plan_json(plan));
+    const auto read = varnholt::web::read_fields(fields);
+    return kept(answers.answer(varnholt::web::fields_query(read), x_field, y_field, read));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_csv(const char* plan)
+// The last answer's points, chart_point_values numbers each; its "points" says how many.
+EMSCRIPTEN_KEEPALIVE const double* varnholt_plan_points()
 {
-    static std::string answer;
-    return kept(answer, answers.plan_csv(plan));
+    return answers.chart_points().data();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_chart(
-    const char* plan, const char* x_field, const char* y_field)
+EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_csv(const char* fields)
 {
-    static std::string answer;
-    return kept(answer, answers.chart_json(plan, x_field, y_field));
+    return kept(answers.plan_csv(varnholt::web::fields_query(varnholt::web::read_fields(fields))));
 }
 
-// The share fragment of the first fighter at a point of the last chart, by its place in
-// "points"; empty for none.
-EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_chart_fighter(int index)
+// The share fragment of the first fighter at a point of the chart of the fields and figures, by
+// its place among the points; empty for none.
+EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_chart_fighter(
+    const char* fields, const char* x_field, const char* y_field, int index)
 {
-    static std::string answer;
+    const std::string plan = varnholt::web::fields_query(varnholt::web::read_fields(fields));
+    return kept(index < 0
+            ? std::string()
+            : answers.fighter_at(plan, x_field, y_field, static_cast<std::size_t>(index)));
+}
+
+// What the fields hold once filled from the plan a link's fragment carries; empty for none.
+EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_fields(const char* fragment, const char* fields)
+{
+    return kept(varnholt::web::fields_from_fragment(fragment, varnholt::web::read_fields(fields)));
+}
+
+// A fighter of the results or the chart, by its fragment: the window shows it as if entered.
+EMSCRIPTEN_KEEPALIVE int varnholt_show_fighter(const char* fragment)
+{
+    return varnholt::web::show_fighter(fragment) ? 1 : 0;
+}
+
+// The fragment of the fighter the window shows, to pin it; "" when it shows none.
+EMSCRIPTEN_KEEPALIVE const char* varnholt_shown_fighter()
+{
+    return kept(varnholt::web::shown_fighter());
+}
+
+// What the chart says of a point: its two figures, its first fighter's name and, when it stands
+// for more, how many.
+EMSCRIPTEN_KEEPALIVE const char* varnholt_point_note(
+    const char* fragment, double x, double y, double count)
+{
+    const auto fighter = varnholt::web::from_fragment(fragment);
+    std::string note = std::to_string(static_cast<long long>(x)) + ", "
+        + std::to_string(static_cast<long long>(y)) + ": "
+        + (fighter ? varnholt::web::fighter_name(*fighter) : std::string());
+    if (count > 1) {
+        note += " (" + std::to_string(static_cast<long long>(count)) + ")";
+    }
+    return kept(note);
+}
+
+// Where the chosen fighter's mark goes on the chart of that frame: "cx cy", or "" for none.
+EMSCRIPTEN_KEEPALIVE const char* varnholt_chart_mark(const char* fragment, const char* frame)
+{
+    const auto fighter = varnholt::web::from_fragment(fragment);
     return kept(
-        answer, index < 0 ? std::string() : answers.fighter_at(static_cast<std::size_t>(index)));
+        fighter ? varnholt::web::mark_place(frame, varnholt::web::fighter_row_of(*fighter)) : "");
 }
 
-// The plan's pairs for the share link, each key prefixed "plan."; empty when it has errors.
-EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_link(const char* plan)
+// The pinned fighters, one fragment a line, side by side with their differences (plan_compare.h).
+EMSCRIPTEN_KEEPALIVE const char* varnholt_compare(const char* fragments)
 {
-    static std::string answer;
-    return kept(answer, varnholt::web::plan_link(plan));
-}
-
-// The plan a link's fragment carries, for the plan view's fields; empty for none or a bad one.
-EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_from_fragment(const char* fragment)
-{
-    static std::string answer;
-    return kept(answer, varnholt::web::plan_from_fragment(fragment));
+    return kept(varnholt::web::compare_json(fragments));
 }
 }

@@ -1,9 +1,10 @@
 #include "plan_json.h"
 
 #include "chart.h"
+#include "fighter_fragment.h"
 #include "fighter_row.h"
+#include "plan_fields.h"
 #include "plan_query.h"
-#include "share_link.h"
 #include "statement.h"
 #include "table_text.h"
 
@@ -19,18 +20,21 @@ using planner::append_number;
 using planner::json_string;
 using planner::json_strings;
 
-std::string fighter_fragment(const planner::fighter_row& row)
-{
-    return to_fragment(
-        { std::to_string(row.status), std::to_string(row.height), row.cut, row.build, row.choice });
-}
-
-void append_errors(std::string& out, const std::vector<plan_error>& errors)
+void append_errors(std::string& out, const std::vector<plan_error>& errors,
+    std::span<const plan_field> fields)
 {
     out += "\"errors\":[";
+    const std::vector<plan_field> all(fields.begin(), fields.end());
     for (const plan_error& e : errors) {
         out += &e == &errors.front() ? "{" : ",{";
-        out += "\"key\":" + json_string(e.key) + ",\"message\":" + json_string(e.message) + "}";
+        out += "\"key\":" + json_string(e.key) + ",\"message\":" + json_string(e.message)
+            + ",\"fields\":[";
+        const std::vector<std::size_t> places = refused_fields(all, e.key);
+        for (const std::size_t i : places) {
+            out += i == places.front() ? "" : ",";
+            append_number(out, static_cast<std::int64_t>(i));
+        }
+        out += "]}";
     }
     out += "]";
 }
@@ -68,46 +72,16 @@ std::string first_line(const planner::table_search& search, const planner::searc
     return line;
 }
 
-void append_range(std::string& out, std::string_view name, std::int64_t least, std::int64_t most)
+void append_chart(std::string& out, const planner::search_chart& chart, const chart_drawing& drawing)
 {
-    out += ",\"" + std::string(name) + "\":{\"least\":";
-    append_number(out, least);
-    out += ",\"most\":";
-    append_number(out, most);
-    out += "}";
-}
-
-void append_chart(std::string& out, const planner::search_chart& chart)
-{
-    out += ",\"matched\":";
+    out += ",\"chart\":{\"matched\":";
     append_number(out, static_cast<std::int64_t>(chart.matched));
-    const auto& points = chart.points;
-    const auto [low_y, high_y] = std::minmax_element(
-        points.begin(), points.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
-    append_range(
-        out, "x", points.empty() ? 0 : points.front().x, points.empty() ? 0 : points.back().x);
-    append_range(out, "y", points.empty() ? 0 : low_y->y, points.empty() ? 0 : high_y->y);
-    out += ",\"points\":[";
-    for (const planner::chart_point& p : points) {
-        out += &p == &points.front() ? "[" : ",[";
-        append_number(out, p.x);
-        out += ",";
-        append_number(out, p.y);
-        out += ",";
-        append_number(out, static_cast<std::int64_t>(p.count));
-        out += ']';
-    }
-    out += "],\"front\":[";
-    for (const std::size_t i : chart.front) {
-        out += i == chart.front.front() ? "[" : ",[";
-        append_number(out, points[i].x);
-        out += ",";
-        append_number(out, points[i].y);
-        out += ',';
-        out += json_string(fighter_fragment(points[i].first));
-        out += ']';
-    }
-    out += "]";
+    out += ",\"frame\":" + json_string(drawing.frame) + ",\"markup\":" + json_string(drawing.markup)
+        + ",\"dots\":" + json_string(drawing.dots) + ",\"points\":";
+    append_number(out, static_cast<std::int64_t>(chart.points.size()));
+    out += ",\"stride\":";
+    append_number(out, static_cast<std::int64_t>(chart_point_values));
+    out += "}";
 }
 
 // A figure's name for a chart's axis, read as --sort reads it, with its words when it names none.
@@ -142,21 +116,35 @@ const planner::status_sheets& plan_answers::sheets_of(std::int32_t status)
     return sheets_.front();
 }
 
-std::string plan_answers::plan_json(std::string_view plan)
+std::string plan_answers::answer(std::string_view plan, std::string_view x_field,
+    std::string_view y_field, std::span<const plan_field> fields)
 {
-    const read_plan read = read_plan_query(plan);
-    std::string out = "{";
-    append_errors(out, read.errors);
-    if (!read.search) {
-        return out + ",\"line\":\"\",\"note\":\"\",\"columns\":[],\"rows\":[]}";
+    chart_ = {};
+    drawing_ = {};
+    charted_.clear();
+    read_plan read = read_plan_query(plan);
+    const auto x = axis_field("x", x_field, read.errors);
+    const auto y = axis_field("y", y_field, read.errors);
+    std::string out = "{\"query\":" + json_string(plan) + ',';
+    append_errors(out, read.errors, fields);
+    if (!read.errors.empty() || !read.search || !x || !y) {
+        return out + "}";
     }
-    const planner::search_result result
-        = planner::search_table(*read.search, &sheets_of(read.search->status));
-    out += ",\"line\":" + json_string(first_line(*read.search, result));
-    out += ",\"note\":" + json_string(result.rows.empty() ? planner::no_match_note : "");
-    const planner::text_table table = planner::table_cells(*read.search, result.rows);
+    const planner::table_search& search = *read.search;
+    planner::table_and_chart found
+        = planner::search_table_and_chart(search, *x, *y, &sheets_of(search.status));
+    const planner::search_result& result = found.table;
+    charted_ = std::string(plan) + '\n' + std::string(x_field) + '\n' + std::string(y_field);
+    chart_ = std::move(found.chart);
+    drawing_ = draw_chart(chart_, *x, *y);
+    out += ",\"link\":" + json_string(plan_link(plan));
+    out += ",\"line\":"
+        + json_string(first_line(search, result)
+            + (result.rows.empty() ? " " + std::string(planner::no_match_note) : ""));
+    const planner::text_table table = planner::table_cells(search, result.rows);
     append_columns(out, result.rows.empty() ? std::vector<planner::text_column> {} : table.columns);
     append_rows(out, table, result.rows);
+    append_chart(out, chart_, drawing_);
     return out + "}";
 }
 
@@ -170,28 +158,16 @@ std::string plan_answers::plan_csv(std::string_view plan)
         planner::search_table(*read.search, &sheets_of(read.search->status)).rows);
 }
 
-std::string plan_answers::chart_json(
-    std::string_view plan, std::string_view x_field, std::string_view y_field)
+std::string plan_answers::fighter_at(std::string_view plan, std::string_view x_field,
+    std::string_view y_field, std::size_t index)
 {
-    last_ = {};
-    read_plan read = read_plan_query(plan);
-    const auto x = axis_field("x", x_field, read.errors);
-    const auto y = axis_field("y", y_field, read.errors);
-    std::string out = "{";
-    append_errors(out, read.errors);
-    if (!read.errors.empty() || !read.search || !x || !y) {
-        return out + R"(,"matched":0,"x":{"least":0,"most":0},"y":{"least":0,"most":0},)"
-            + R"("points":[],"front":[]})";
+    const std::string charting
+        = std::string(plan) + '\n' + std::string(x_field) + '\n' + std::string(y_field);
+    if (charting != charted_) {
+        answer(plan, x_field, y_field);
     }
-    last_ = planner::chart_search(*read.search, *x, *y, &sheets_of(read.search->status));
-    append_chart(out, last_);
-    return out + "}";
-}
-
-std::string plan_answers::fighter_at(std::size_t index) const
-{
-    return index < last_.points.size() ? fighter_fragment(last_.points[index].first)
-                                       : std::string();
+    return index < chart_.points.size() ? fighter_fragment(chart_.points[index].first)
+                                        : std::string();
 }
 
 } // namespace varnholt::web
