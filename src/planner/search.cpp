@@ -6,6 +6,7 @@
 #include "vocabulary.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -277,12 +278,13 @@ search_result collected_search(
     const swept_range swept(search);
     const std::size_t searched = swept.range.fighters();
     row_collector collector(search.sort, search.top, searched);
+    // One call of the sweep, whichever sink: it is the biggest code of the search.
+    std::optional<both_sinks> both;
+    match_sink* sink = &collector;
     if (also != nullptr) {
-        both_sinks both(collector, *also);
-        swept.sweep(both, sheets);
-    } else {
-        swept.sweep(collector, sheets);
+        sink = &both.emplace(collector, *also);
     }
+    swept.sweep(*sink, sheets);
     search_result result;
     result.searched = searched;
     result.matched = collector.matched();

@@ -67,8 +67,8 @@ TEST_P(KeptSheets, GiveTheTableAndTheChartFromOneSweep)
     const search_result table = search_table(GetParam(), &status_11());
     const search_chart chart
         = chart_search(GetParam(), sort_field::weight, sort_field::stun, &status_11());
-    const table_and_chart both = search_table_and_chart(
-        GetParam(), sort_field::weight, sort_field::stun, &status_11());
+    const table_and_chart both
+        = search_table_and_chart(GetParam(), sort_field::weight, sort_field::stun, &status_11());
     EXPECT_EQ(both.table.searched, table.searched);
     EXPECT_EQ(both.table.matched, table.matched);
     EXPECT_EQ(csv_of(both.table.rows), csv_of(table.rows));

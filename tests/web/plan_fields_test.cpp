@@ -53,8 +53,9 @@ TEST(PlanFields, TakeALinksPlanInEveryFormItWasWritten)
                                    "&plan.cut=normal..high&plan.min=str=10&plan.sort=SCORING",
                   fields),
         "9\n2..4\nscoring\n20\n\n1\n1\n\n\n\n10");
-    for (const std::string_view passed_over : { "status=15&height=5", "plan.status=-1&plan.height=5",
-             "plan.status=1&plan.status=2", "plan.status=1&plan.height=5&plan.x=1" }) {
+    for (const std::string_view passed_over :
+        { "status=15&height=5", "plan.status=-1&plan.height=5", "plan.status=1&plan.status=2",
+            "plan.status=1&plan.height=5&plan.x=1" }) {
         EXPECT_EQ(fields_from_fragment(passed_over, fields), "") << passed_over;
     }
 }
@@ -86,14 +87,15 @@ TEST(PlanChartDrawing, PlacesEveryPointAndDrawsEachPlaceOnce)
     EXPECT_EQ(drawing.frame, "weight 100 200 scoring 0 10000");
     EXPECT_EQ(drawing.dots, "M34 196h0M173 102h0M312 8h0");
     EXPECT_EQ(drawing.points,
-        (std::vector<double> { 100, 0, 2, 34, 196, 100, 1, 1, 34, 196, 150, 5000, 1, 173, 102,
-            200, 10000, 3, 312, 8 }));
+        (std::vector<double> { 100, 0, 2, 34, 196, 100, 1, 1, 34, 196, 150, 5000, 1, 173, 102, 200,
+            10000, 3, 312, 8 }));
     EXPECT_NE(drawing.markup.find(R"(<path class="front" d="M34.0 196.0L173.0 102.0L312.0 8.0">)"),
         std::string::npos)
         << drawing.markup;
     EXPECT_NE(drawing.markup.find(R"(<text x="34" y="212" text-anchor="middle">100</text>)"),
         std::string::npos);
-    EXPECT_TRUE(draw_chart({}, planner::sort_field::weight, planner::sort_field::end).markup.empty());
+    EXPECT_TRUE(
+        draw_chart({}, planner::sort_field::weight, planner::sort_field::end).markup.empty());
 }
 
 TEST(PlanChartDrawing, MarksAFighterWithinTheChartsRanges)

@@ -61,8 +61,7 @@ TEST_P(SameAsTable, GivesTheCsvBytesAndTheFirstLine)
 
     const cli_result text = run_cli(table_command(GetParam(), "text"));
     const std::string json = answers.answer(GetParam().plan, "weight", "scoring");
-    EXPECT_NE(
-        json.find("\"line\":\"" + first_line_of(text.out)), std::string::npos)
+    EXPECT_NE(json.find("\"line\":\"" + first_line_of(text.out)), std::string::npos)
         << json.substr(0, 300);
     EXPECT_NE(json.find("\"errors\":[],"), std::string::npos);
 }
@@ -135,9 +134,12 @@ TEST(PlanJson, HoldsTheTextTablesColumnsAndCellsWithEachRowsFighter)
 
 TEST(PlanJson, SaysWhenNothingMatches)
 {
-    const std::string json = answers.answer("status=15&height=5&min=scoring:100000", "weight", "end");
-    EXPECT_NE(json.find(R"( No fighter matches this search.","columns":[],"rows":[],)"
-                        R"("chart":{"matched":0,"frame":"","markup":"","dots":"","points":0,"stride":5}})"),
+    const std::string json
+        = answers.answer("status=15&height=5&min=scoring:100000", "weight", "end");
+    EXPECT_NE(
+        json.find(
+            R"( No fighter matches this search.","columns":[],"rows":[],)"
+            R"("chart":{"matched":0,"frame":"","markup":"","dots":"","points":0,"stride":5}})"),
         std::string::npos)
         << json;
 }

@@ -82,11 +82,15 @@ EMSCRIPTEN_KEEPALIVE const char* varnholt_point_note(
     const char* fragment, double x, double y, double count)
 {
     const auto fighter = varnholt::web::from_fragment(fragment);
-    std::string note = std::to_string(static_cast<long long>(x)) + ", "
-        + std::to_string(static_cast<long long>(y)) + ": "
-        + (fighter ? varnholt::web::fighter_name(*fighter) : std::string());
+    std::string note;
+    varnholt::planner::append_number(note, static_cast<std::int64_t>(x));
+    note += ", ";
+    varnholt::planner::append_number(note, static_cast<std::int64_t>(y));
+    note += ": " + (fighter ? varnholt::web::fighter_name(*fighter) : std::string());
     if (count > 1) {
-        note += " (" + std::to_string(static_cast<long long>(count)) + ")";
+        note += " (";
+        varnholt::planner::append_number(note, static_cast<std::int64_t>(count));
+        note += ")";
     }
     return kept(note);
 }

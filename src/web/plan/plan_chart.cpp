@@ -4,7 +4,6 @@
 #include "html_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -33,15 +32,14 @@ std::int64_t place_tenths(std::int64_t value, axis_range range, int from, int to
     const double place = range.most == range.least ? (from + to) / 2.0
                                                    : from
             + (static_cast<double>(value) - static_cast<double>(range.least))
-                / (static_cast<double>(range.most) - static_cast<double>(range.least)) * (to - from);
+                / (static_cast<double>(range.most) - static_cast<double>(range.least))
+                * (to - from);
     return std::llround(place * 10);
 }
 
 void append_integer(std::string& out, std::int64_t value)
 {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
+    planner::append_number(out, value);
 }
 
 // "34.5", or "34" for a whole pixel.
@@ -71,19 +69,33 @@ std::string number(std::int64_t value)
     return out;
 }
 
-std::string text_element(
-    int x, int y, std::string_view anchor, std::string_view text, std::string_view transform = {})
+// A label at (x, y); its text, a number or a figure's name, needs no escaping.
+void append_label(std::string& out, int x, int y, std::string_view more, std::string_view text)
 {
-    return "<text" + attribute("x", number(x)) + attribute("y", number(y))
-        + (anchor.empty() ? "" : attribute("text-anchor", anchor))
-        + (transform.empty() ? "" : attribute("transform", transform)) + '>' + escaped(text)
-        + "</text>";
+    out += "<text x=\"";
+    append_integer(out, x);
+    out += "\" y=\"";
+    append_integer(out, y);
+    out.append("\"").append(more).append(">").append(text).append("</text>");
 }
 
+// A whole number as number() writes it, of at most 18 digits.
 bool read_integer(std::string_view text, std::int64_t& value)
 {
-    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return fault == std::errc() && end == text.data() + text.size();
+    const bool negative = text.starts_with('-');
+    text.remove_prefix(negative ? 1 : 0);
+    if (text.empty() || text.size() > 18) {
+        return false;
+    }
+    value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        value = value * 10 + (c - '0');
+    }
+    value = negative ? -value : value;
+    return true;
 }
 
 struct placed_axes {
@@ -102,23 +114,30 @@ placed_axes axes_of(const planner::search_chart& chart)
     return { { points.front().x, points.back().x }, { low->y, high->y } };
 }
 
-std::string axes_markup(const placed_axes& axes, planner::sort_field x, planner::sort_field y)
+void append_axes(
+    std::string& out, const placed_axes& axes, planner::sort_field x, planner::sort_field y)
 {
-    std::string axis_path;
-    axis_path.append("M").append(number(left)).append(" ").append(number(top));
-    axis_path.append("V").append(number(bottom)).append("H").append(number(right));
-    std::string rotation = "rotate(-90 8 ";
-    rotation.append(number(middle_up)).append(")");
-    return "<path class=\"axis\"" + attribute("d", axis_path) + "></path>" + text_element(left, numbers_line, "middle", number(axes.x.least))
-        + text_element(right, numbers_line, "end", number(axes.x.most))
-        + text_element(left - 3, bottom, "end", number(axes.y.least))
-        + text_element(left - 3, top + 8, "end", number(axes.y.most))
-        + text_element(middle_across, numbers_line, "middle", planner::figure_name(x))
-        + text_element(2, middle_up, {}, planner::figure_name(y),
-            rotation);
+    out += "<path class=\"axis\" d=\"M";
+    append_integer(out, left);
+    out += ' ';
+    append_integer(out, top);
+    out += 'V';
+    append_integer(out, bottom);
+    out += 'H';
+    append_integer(out, right);
+    out += "\"></path>";
+    constexpr std::string_view middle = " text-anchor=\"middle\"";
+    constexpr std::string_view end = " text-anchor=\"end\"";
+    append_label(out, left, numbers_line, middle, number(axes.x.least));
+    append_label(out, right, numbers_line, end, number(axes.x.most));
+    append_label(out, left - 3, bottom, end, number(axes.y.least));
+    append_label(out, left - 3, top + 8, end, number(axes.y.most));
+    append_label(out, middle_across, numbers_line, middle, planner::figure_name(x));
+    const std::string rotation = " transform=\"rotate(-90 8 " + number(middle_up) + ")\"";
+    append_label(out, 2, middle_up, rotation, planner::figure_name(y));
 }
 
-std::string front_markup(const planner::search_chart& chart, const placed_axes& axes)
+void append_front(std::string& out, const planner::search_chart& chart, const placed_axes& axes)
 {
     std::string line;
     std::string points;
@@ -127,12 +146,12 @@ std::string front_markup(const planner::search_chart& chart, const placed_axes& 
         const std::string cx = fixed(axes.across(p.x));
         const std::string cy = fixed(axes.up(p.y));
         line.append(line.empty() ? "M" : "L").append(cx).append(" ").append(cy);
-        points += "<circle class=\"on-front\"" + attribute("cx", cx) + attribute("cy", cy)
-            + " r=\"3\""
-            + attribute("data-fighter", fighter_fragment(p.first))
-            + attribute("data-x", number(p.x)) + attribute("data-y", number(p.y)) + "></circle>";
+        points.append("<circle class=\"on-front\" cx=\"").append(cx).append("\" cy=\"").append(cy);
+        points.append("\" r=\"3\"").append(attribute("data-fighter", fighter_fragment(p.first)));
+        points.append(" data-x=\"").append(number(p.x)).append("\" data-y=\"");
+        points.append(number(p.y)).append("\"></circle>");
     }
-    return "<path class=\"front\"" + attribute("d", line) + "></path>" + points;
+    out.append("<path class=\"front\" d=\"").append(line).append("\"></path>").append(points);
 }
 
 // Every place once, in the points' order: a bit per tenth of a pixel of the box.
@@ -174,8 +193,9 @@ chart_drawing draw_chart(
     drawing.frame.append(" ").append(number(axes.x.most)).append(" ");
     drawing.frame.append(planner::figure_name(y)).append(" ").append(number(axes.y.least));
     drawing.frame.append(" ").append(number(axes.y.most));
-    drawing.markup = axes_markup(axes, x, y) + "<path class=\"points\"></path>"
-        + front_markup(chart, axes);
+    append_axes(drawing.markup, axes, x, y);
+    drawing.markup += "<path class=\"points\"></path>";
+    append_front(drawing.markup, chart, axes);
     place_points(chart, axes, drawing);
     return drawing;
 }

@@ -80,8 +80,7 @@ std::string fields_query(const std::vector<plan_field>& fields)
         } else {
             value = f.value;
         }
-        query += (query.empty() ? "" : "&") + f.key + '='
-            + percent_encoded(value, plain_in_query);
+        query += (query.empty() ? "" : "&") + f.key + '=' + percent_encoded(value, plain_in_query);
     }
     return query;
 }
@@ -121,7 +120,8 @@ std::string fields_from_fragment(std::string_view fragment, const std::vector<pl
             }
             if (f.is_box()) {
                 const std::vector<std::string_view> items = split(pair.value, ',');
-                f.checked = f.checked || std::find(items.begin(), items.end(), f.value) != items.end();
+                f.checked
+                    = f.checked || std::find(items.begin(), items.end(), f.value) != items.end();
             } else if (!f.figure.empty()) {
                 if (colon != std::string::npos && pair.value.substr(0, colon) == f.figure) {
                     f.value = pair.value.substr(colon + 1);
@@ -133,7 +133,8 @@ std::string fields_from_fragment(std::string_view fragment, const std::vector<pl
     }
     std::string out;
     for (const plan_field& f : filled) {
-        out += (&f == filled.data() ? "" : "\n") + (f.is_box() ? std::string(f.checked ? "1" : "") : f.value);
+        out += (&f == filled.data() ? "" : "\n")
+            + (f.is_box() ? std::string(f.checked ? "1" : "") : f.value);
     }
     return out;
 }

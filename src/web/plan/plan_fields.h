@@ -30,7 +30,8 @@ std::vector<plan_field> read_fields(std::string_view text);
 std::string fields_query(const std::vector<plan_field>& fields);
 
 // The places of the fields that show a refusal of that key: not a box, nor an empty bound.
-std::vector<std::size_t> refused_fields(const std::vector<plan_field>& fields, std::string_view key);
+std::vector<std::size_t> refused_fields(
+    const std::vector<plan_field>& fields, std::string_view key);
 
 // What the fields hold once filled from a link's plan, one line per field in their order: "1" or
 // "" for a box, the text for the rest (a bound of another figure emptied). Empty when the fragment

@@ -20,8 +20,8 @@ using planner::append_number;
 using planner::json_string;
 using planner::json_strings;
 
-void append_errors(std::string& out, const std::vector<plan_error>& errors,
-    std::span<const plan_field> fields)
+void append_errors(
+    std::string& out, const std::vector<plan_error>& errors, std::span<const plan_field> fields)
 {
     out += "\"errors\":[";
     const std::vector<plan_field> all(fields.begin(), fields.end());
@@ -72,7 +72,8 @@ std::string first_line(const planner::table_search& search, const planner::searc
     return line;
 }
 
-void append_chart(std::string& out, const planner::search_chart& chart, const chart_drawing& drawing)
+void append_chart(
+    std::string& out, const planner::search_chart& chart, const chart_drawing& drawing)
 {
     out += ",\"chart\":{\"matched\":";
     append_number(out, static_cast<std::int64_t>(chart.matched));
@@ -158,8 +159,8 @@ std::string plan_answers::plan_csv(std::string_view plan)
         planner::search_table(*read.search, &sheets_of(read.search->status)).rows);
 }
 
-std::string plan_answers::fighter_at(std::string_view plan, std::string_view x_field,
-    std::string_view y_field, std::size_t index)
+std::string plan_answers::fighter_at(
+    std::string_view plan, std::string_view x_field, std::string_view y_field, std::size_t index)
 {
     const std::string charting
         = std::string(plan) + '\n' + std::string(x_field) + '\n' + std::string(y_field);

@@ -25,10 +25,11 @@ public:
     // The rows and the chart of one sweep, ready to set, for the query and the chart's figures
     // (named as --sort names them):
     // {"query":"<the plan>","errors":[{"key":..,"message":..,"fields":[..]}],"link":"<the share
-    // link's plan>","line":"<table's first line, or its note when nothing matches>","columns":[{"key":..,
-    // "heading":..,"sortable":true}],"rows":[{"cells":[..],
+    // link's plan>","line":"<table's first line, or its note when nothing
+    // matches>","columns":[{"key":.., "heading":..,"sortable":true}],"rows":[{"cells":[..],
     // "fighter":"<the fighter's share fragment>"}],"chart":{"matched":N,"frame":..,"markup":..,
-    // "dots":..,"points":N,"stride":chart_point_values}}. "fields" are the places in `fields` of those showing the refusal.
+    // "dots":..,"points":N,"stride":chart_point_values}}. "fields" are the places in `fields` of
+    // those showing the refusal.
     std::string answer(std::string_view plan, std::string_view x_field, std::string_view y_field,
         std::span<const plan_field> fields = {});
 

@@ -173,9 +173,9 @@ std::string chart()
         + "<label for=\"plan-y\">" + escaped(up_caption) + "</label><select id=\"plan-y\">"
         + figure_options(default_up)
         + "</select></div></div><p id=\"plan-chart-hint\" class=\"plan-hint\">"
-        + escaped(chart_hint)
-        + "</p><svg id=\"plan-chart\" class=\"plan-chart\""
-        + attribute("viewBox", "0 0 " + std::to_string(chart_width) + ' ' + std::to_string(chart_height))
+        + escaped(chart_hint) + "</p><svg id=\"plan-chart\" class=\"plan-chart\""
+        + attribute(
+            "viewBox", "0 0 " + std::to_string(chart_width) + ' ' + std::to_string(chart_height))
         + " role=\"application\" tabindex=\"0\" aria-labelledby=\"plan-chart-title\" "
           "aria-describedby=\"plan-chart-hint plan-chart-note\"></svg><p id=\"plan-chart-note\" "
           "class=\"plan-note\" aria-live=\"polite\"></p></section>";
