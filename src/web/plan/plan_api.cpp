@@ -4,6 +4,7 @@
 // until the next call.
 
 #include "fighter_fragment.h"
+#include "kept_text.h"
 #include "page.h"
 #include "plan_chart.h"
 #include "plan_compare.h"
@@ -17,12 +18,7 @@ namespace {
 
 varnholt::web::plan_answers answers;
 
-const char* kept(std::string text)
-{
-    static std::string last;
-    last = std::move(text);
-    return last.c_str();
-}
+using varnholt::web::kept;
 
 } // namespace
 
