@@ -1,7 +1,7 @@
 // The page's C API: what its script calls. Texts in and out are UTF-8.
 
+#include "c_api.h"
 #include "domain_digest.h"
-#include "kept_text.h"
 #include "page.h"
 
 #include <emscripten.h>

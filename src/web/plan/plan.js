@@ -9,7 +9,17 @@ const planScript = varnholt.inWorker ? null : document.currentScript;
 // The search's answers, by the same calls wherever it runs: in the worker or, where the browser
 // refuses one, on the page's own thread. A point's fighter is of the chart its question names.
 varnholt.search = {
+  // A fault the C API could not catch (the WebAssembly stopped) is said as a failed answer, so
+  // that the plan keeps answering.
   answer(request) {
+    try {
+      return this.answerOf(request);
+    } catch (error) {
+      return { errors: [], failed: String(error.message || error), csv: "", fighter: "" };
+    }
+  },
+
+  answerOf(request) {
     if (request.ask === "plan") {
       const answer = JSON.parse(
         varnholt.call("varnholt_plan", request.fields, request.x, request.y),
@@ -147,19 +157,19 @@ const planTable = {
     this.more = more;
   },
 
-  draw(answer, sortField) {
-    const headings = JSON.stringify([answer.columns, sortField]);
+  draw(answer) {
+    const headings = JSON.stringify([answer.columns, answer.sorted]);
     if (headings !== this.headings) {
       // New columns: every row is drawn afresh.
       this.headings = headings;
-      this.drawHead(answer.columns, sortField);
+      this.drawHead(answer.columns, answer.sorted);
       this.element.tBodies[0].replaceChildren();
     }
     this.undrawn = answer.rows.slice();
     this.drawRows(0);
   },
 
-  drawHead(columns, sortField) {
+  drawHead(columns, sorted) {
     const head = this.element.tHead;
     // A heading that had the focus keeps it in the new table.
     const focused = head.contains(document.activeElement)
@@ -182,8 +192,8 @@ const planTable = {
       } else {
         cell.textContent = column.heading;
       }
-      if (sortField === column.key) {
-        cell.setAttribute("aria-sort", "other");
+      if (sorted && sorted.key === column.key) {
+        cell.setAttribute("aria-sort", sorted.order);
       }
       row.appendChild(cell);
     }
@@ -627,13 +637,17 @@ varnholt.plan = {
   // everything else as it was.
   draw(request, answer) {
     planFields.showRefusals(this.form, answer.errors);
+    if (answer.failed) {
+      this.line.textContent = answer.failed;
+      return;
+    }
     if (answer.errors.length) {
       return;
     }
     this.drawnQuery = request.fields;
     this.charted = [request.fields, request.x, request.y];
     this.line.textContent = answer.line;
-    planTable.draw(answer, document.getElementById("plan-sort").value);
+    planTable.draw(answer);
     planChart.draw(answer.chart);
     this.markChosen();
     if (this.inAddress) {

@@ -1,10 +1,11 @@
 // The Plan view's C API: what its script calls to search (in the worker, or on the page's thread
-// where there is none) and to show, pin and compare fighters in the window. The plan's fields come
-// as the script reads them (plan_fields.h). Texts in and out are UTF-8; a returned text lasts
-// until the next call.
+// where there is none) and to show, pin and compare fighters in the window. The plan's fields
+// come as the script reads them (plan_fields.h). Texts in and out are UTF-8; a returned text lasts
+// until the next call. A search answers whatever it throws as its failure; the other calls compute
+// fighters the window can show, whose recalculation shows its own errors.
 
+#include "c_api.h"
 #include "fighter_fragment.h"
-#include "kept_text.h"
 #include "page.h"
 #include "plan_chart.h"
 #include "plan_compare.h"
@@ -20,6 +21,24 @@ varnholt::web::plan_answers answers;
 
 using varnholt::web::kept;
 
+using varnholt::web::caught;
+
+std::string point_note(const char* fragment, double x, double y, double count)
+{
+    const auto fighter = varnholt::web::from_fragment(fragment);
+    std::string note;
+    varnholt::planner::append_number(note, static_cast<std::int64_t>(x));
+    note += ", ";
+    varnholt::planner::append_number(note, static_cast<std::int64_t>(y));
+    note += ": " + (fighter ? varnholt::web::fighter_name(*fighter) : std::string());
+    if (count > 1) {
+        note += " (";
+        varnholt::planner::append_number(note, static_cast<std::int64_t>(count));
+        note += ")";
+    }
+    return note;
+}
+
 } // namespace
 
 extern "C" {
@@ -29,7 +48,11 @@ EMSCRIPTEN_KEEPALIVE const char* varnholt_plan(
     const char* fields, const char* x_field, const char* y_field)
 {
     const auto read = varnholt::web::read_fields(fields);
-    return kept(answers.answer(varnholt::web::fields_query(read), x_field, y_field, read));
+    const std::string plan = varnholt::web::fields_query(read);
+    std::string failure;
+    std::string answer
+        = caught([&] { return answers.answer(plan, x_field, y_field, read); }, failure);
+    return kept(failure.empty() ? std::move(answer) : varnholt::web::failed_answer(plan, failure));
 }
 
 // The last answer's points, chart_point_values numbers each; its "points" says how many.
@@ -40,7 +63,9 @@ EMSCRIPTEN_KEEPALIVE const double* varnholt_plan_points()
 
 EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_csv(const char* fields)
 {
-    return kept(answers.plan_csv(varnholt::web::fields_query(varnholt::web::read_fields(fields))));
+    const std::string plan = varnholt::web::fields_query(varnholt::web::read_fields(fields));
+    std::string failure;
+    return kept(caught([&] { return answers.plan_csv(plan); }, failure));
 }
 
 // The share fragment of the first fighter at a point of the chart of the fields and figures, by
@@ -49,9 +74,13 @@ EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_chart_fighter(
     const char* fields, const char* x_field, const char* y_field, int index)
 {
     const std::string plan = varnholt::web::fields_query(varnholt::web::read_fields(fields));
-    return kept(index < 0
-            ? std::string()
-            : answers.fighter_at(plan, x_field, y_field, static_cast<std::size_t>(index)));
+    if (index < 0) {
+        return kept({});
+    }
+    std::string failure;
+    return kept(caught(
+        [&] { return answers.fighter_at(plan, x_field, y_field, static_cast<std::size_t>(index)); },
+        failure));
 }
 
 // What the fields hold once filled from the plan a link's fragment carries; empty for none.
@@ -63,6 +92,7 @@ EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_fields(const char* fragment, cons
 // A fighter of the results or the chart, by its fragment: the window shows it as if entered.
 EMSCRIPTEN_KEEPALIVE int varnholt_show_fighter(const char* fragment)
 {
+    // Its recalculation shows what it throws in the error box, as the window's own do.
     return varnholt::web::show_fighter(fragment) ? 1 : 0;
 }
 
@@ -77,26 +107,15 @@ EMSCRIPTEN_KEEPALIVE const char* varnholt_shown_fighter()
 EMSCRIPTEN_KEEPALIVE const char* varnholt_point_note(
     const char* fragment, double x, double y, double count)
 {
-    const auto fighter = varnholt::web::from_fragment(fragment);
-    std::string note;
-    varnholt::planner::append_number(note, static_cast<std::int64_t>(x));
-    note += ", ";
-    varnholt::planner::append_number(note, static_cast<std::int64_t>(y));
-    note += ": " + (fighter ? varnholt::web::fighter_name(*fighter) : std::string());
-    if (count > 1) {
-        note += " (";
-        varnholt::planner::append_number(note, static_cast<std::int64_t>(count));
-        note += ")";
-    }
-    return kept(note);
+    return kept(point_note(fragment, x, y, count));
 }
 
 // Where the chosen fighter's mark goes on the chart of that frame: "cx cy", or "" for none.
 EMSCRIPTEN_KEEPALIVE const char* varnholt_chart_mark(const char* fragment, const char* frame)
 {
     const auto fighter = varnholt::web::from_fragment(fragment);
-    return kept(
-        fighter ? varnholt::web::mark_place(frame, varnholt::web::fighter_row_of(*fighter)) : "");
+    return kept(fighter ? varnholt::web::mark_place(frame, varnholt::web::fighter_row_of(*fighter))
+                        : std::string());
 }
 
 // The pinned fighters, one fragment a line, side by side with their differences (plan_compare.h).

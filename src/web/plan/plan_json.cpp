@@ -145,6 +145,11 @@ std::string plan_answers::answer(std::string_view plan, std::string_view x_field
     const planner::text_table table = planner::table_cells(search, result.rows);
     append_columns(out, result.rows.empty() ? std::vector<planner::text_column> {} : table.columns);
     append_rows(out, table, result.rows);
+    if (search.sort) {
+        out += ",\"sorted\":{\"key\":" + json_string(planner::figure_name(*search.sort))
+            + ",\"order\":\"" + (planner::is_rating(*search.sort) ? "descending" : "ascending")
+            + "\"}";
+    }
     append_chart(out, chart_, drawing_);
     return out + "}";
 }
@@ -169,6 +174,12 @@ std::string plan_answers::fighter_at(
     }
     return index < chart_.points.size() ? fighter_fragment(chart_.points[index].first)
                                         : std::string();
+}
+
+std::string failed_answer(std::string_view plan, std::string_view message)
+{
+    return "{\"query\":" + json_string(plan) + ",\"errors\":[],\"failed\":" + json_string(message)
+        + "}";
 }
 
 } // namespace varnholt::web

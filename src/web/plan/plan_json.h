@@ -24,12 +24,14 @@ class plan_answers {
 public:
     // The rows and the chart of one sweep, ready to set, for the query and the chart's figures
     // (named as --sort names them):
-    // {"query":"<the plan>","errors":[{"key":..,"message":..,"fields":[..]}],"link":"<the share
-    // link's plan>","line":"<table's first line, or its note when nothing
-    // matches>","columns":[{"key":.., "heading":..,"sortable":true}],"rows":[{"cells":[..],
-    // "fighter":"<the fighter's share fragment>"}],"chart":{"matched":N,"frame":..,"markup":..,
-    // "dots":..,"points":N,"stride":chart_point_values}}. "fields" are the places in `fields` of
-    // those showing the refusal.
+    // {"query":"<the plan>","errors":[{"key":..,"message":..,"fields":[..]}],
+    //  "link":"<the share link's plan>","line":"<table's first line, or its note when nothing
+    //  matches>","columns":[{"key":..,"heading":..,"sortable":true}],
+    //  "rows":[{"cells":[..],"fighter":"<the fighter's share fragment>"}],
+    //  "sorted":{"key":..,"order":"descending"} (when sorted),
+    //  "chart":{"matched":N,"frame":..,"markup":..,"dots":..,"points":N,"stride":5}}.
+    // "fields" are the places in `fields` of those showing the refusal; with any refusal the
+    // answer ends after "errors".
     std::string answer(std::string_view plan, std::string_view x_field, std::string_view y_field,
         std::span<const plan_field> fields = {});
 
@@ -53,5 +55,8 @@ private:
     planner::search_chart chart_;
     chart_drawing drawing_;
 };
+
+// The answer to a plan whose search failed: {"query":..,"errors":[],"failed":"<the words>"}.
+std::string failed_answer(std::string_view plan, std::string_view message);
 
 } // namespace varnholt::web

@@ -54,23 +54,31 @@ std::string error_slot(std::string_view key)
         + " class=\"plan-error\"></span>";
 }
 
+// A field named with a caption of the window's, told apart from the window's own for a screen
+// reader, its caption kept in its name: "Plan: Status".
+std::string plan_name(std::string_view caption)
+{
+    return attribute("aria-label", std::string(plan_title) + ": " + std::string(caption));
+}
+
 // A text field of the query: its label, the field and the place its error is shown.
-std::string text_field(std::string_view key, std::string_view caption, std::string_view value)
+std::string text_field(std::string_view key, std::string_view caption, std::string_view value,
+    std::string_view name = {})
 {
     const std::string id = "plan-" + std::string(key);
     return "<div class=\"plan-field\"><label" + attribute("for", id) + '>' + escaped(caption)
         + "</label><input" + attribute("id", id) + attribute("data-key", key)
         + " type=\"text\" autocomplete=\"off\" spellcheck=\"false\"" + attribute("value", value)
-        + attribute("aria-describedby", "plan-error-" + std::string(key)) + '>' + error_slot(key)
-        + "</div>";
+        + attribute("aria-describedby", "plan-error-" + std::string(key)) + std::string(name) + '>'
+        + error_slot(key) + "</div>";
 }
 
 // A choice as a set of boxes, one per item in the list's order, spelled as the command line
 // spells it.
 template <typename Value> std::string choice_set(std::string_view key, std::string_view caption)
 {
-    std::string html = "<fieldset class=\"plan-set\"" + attribute("data-key", key) + "><legend>"
-        + escaped(caption) + "</legend>";
+    std::string html = "<fieldset class=\"plan-set\"" + attribute("data-key", key)
+        + plan_name(caption) + "><legend>" + escaped(caption) + "</legend>";
     for (const auto& row : words_of<Value>()) {
         html += "<label><input type=\"checkbox\"" + attribute("value", row.spelling) + '>'
             + escaped(row.caption) + "</label>";
@@ -128,8 +136,10 @@ std::string sort_field()
 std::string query_form()
 {
     std::string html = "<form id=\"planform\" class=\"plan-form\" novalidate>";
-    html += "<div class=\"plan-fields\">" + text_field("status", layout_of("Label7").caption, "0")
-        + text_field("height", layout_of("Label6").caption, "any") + sort_field()
+    const std::string_view status = layout_of("Label7").caption;
+    const std::string_view height = layout_of("Label6").caption;
+    html += "<div class=\"plan-fields\">" + text_field("status", status, "0", plan_name(status))
+        + text_field("height", height, "any", plan_name(height)) + sort_field()
         + text_field("top", rows_caption, default_rows) + "</div>";
     html += "<div class=\"plan-sets\">" + choice_set<cut_level>("cut", layout_of("Label5").caption)
         + choice_set<body_build>("build", layout_of("Label8").caption)
