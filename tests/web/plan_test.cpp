@@ -123,7 +123,9 @@ TEST(PlanJson, HoldsTheTextTablesColumnsAndCellsWithEachRowsFighter)
         expected += as_json_text(cell);
     }
     expected += R"(],"fighter":"status=15&height=5&cut=low&build=normal&template=slugger&bias=)"
-        + cells.front() + R"(&kp=none&chn=average&cnd=average"}],"chart":{)";
+        + cells.front()
+        + R"(&kp=none&chn=average&cnd=average"}],"sorted":{"key":"scoring","order":"descending"},)"
+          R"("chart":{)";
     const std::string plan = "status=15&height=5&template=slugger&bias=str,none&kp=none"
                              "&chn=average&cnd=average&sort=scoring&top=1";
     const std::string json = answers.answer(plan, "weight", "scoring");
