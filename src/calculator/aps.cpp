@@ -11,7 +11,7 @@ namespace {
 template <typename Working> std::int32_t aps_over(std::int32_t status, Working& w)
 {
     const std::int32_t capped = std::min(highest_distinct_status, status);
-    w.step("Status counted", working_cause::none, "min({highest}, {Status})",
+    w.step("Status counted", working_cause::none, "min({highest Status}, {Status})",
         { highest_distinct_status, status }, capped);
     const extended half = (capped - 4) / 2.0_ext;
     const std::int64_t bonus = std::max<std::int64_t>(0, trunc_toward_zero(half));

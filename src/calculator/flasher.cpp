@@ -18,19 +18,32 @@ std::int32_t level_amount(std::int32_t total_aps)
     return round_quotient(total_aps - 30, 30);
 }
 
+// The rules of a level's step for CND or CHN.
+struct level_rules {
+    std::string_view quantity;
+    working_cause cause;
+    std::string_view lowered;
+    std::string_view raised;
+};
+
+constexpr level_rules cnd_level { "CND", working_cause::cnd, "{CND} − Round(({T} − 30) / 30)",
+    "{CND} + Round(({T} − 30) / 30)" };
+constexpr level_rules chn_level { "CHN", working_cause::chn, "{CHN} − Round(({T} − 30) / 30)",
+    "{CHN} + Round(({T} − 30) / 30)" };
+
 // A level's amount for CND or CHN, added for High and taken for Low.
 template <typename Working>
-std::int32_t at_level(std::string_view quantity, working_cause cause, std::int32_t stat,
-    level chosen, std::int32_t total_aps, Working& w)
+std::int32_t at_level(
+    const level_rules& rules, std::int32_t stat, level chosen, std::int32_t total_aps, Working& w)
 {
     if (chosen == level::low) {
         const std::int32_t lowered = stat - level_amount(total_aps);
-        w.step(quantity, cause, "{stat} − Round(({T} − 30) / 30)", { stat, total_aps }, lowered);
+        w.step(rules.quantity, rules.cause, rules.lowered, { stat, total_aps }, lowered);
         return lowered;
     }
     if (chosen == level::high) {
         const std::int32_t raised = stat + level_amount(total_aps);
-        w.step(quantity, cause, "{stat} + Round(({T} − 30) / 30)", { stat, total_aps }, raised);
+        w.step(rules.quantity, rules.cause, rules.raised, { stat, total_aps }, raised);
         return raised;
     }
     return stat;
@@ -44,7 +57,7 @@ fighter_stats flasher(std::int32_t total_aps, const fighter_inputs& in, Working&
     s.cnd = round_quotient(total_aps - 70, 20) + cnd_base;
     w.step("CND", working_cause::none, "Round(({T} − 70) / 20) + {CND base}",
         { total_aps, cnd_base }, s.cnd);
-    s.cnd = at_level("CND", working_cause::cnd, s.cnd, in.choice.cnd, total_aps, w);
+    s.cnd = at_level(cnd_level, s.cnd, in.choice.cnd, total_aps, w);
     // CHN is not paid for here: it is derived from the free APs below.
     std::int32_t free_aps = total_aps - s.cnd - hgt - in.cut_cost();
     w.step("free APs", working_cause::none, "{T} − {CND} − {HGT} − {cut cost}",
@@ -66,7 +79,7 @@ fighter_stats flasher(std::int32_t total_aps, const fighter_inputs& in, Working&
     w.step("CHN", working_cause::none,
         "(Round({free APs} × {CHN share}) − Round({HGT} / 35)) − Round((100 − {T}) / 20)",
         { free_aps, as_decimal(chn_share), hgt, total_aps }, s.chn);
-    s.chn = at_level("CHN", working_cause::chn, s.chn, in.choice.chn, total_aps, w);
+    s.chn = at_level(chn_level, s.chn, in.choice.chn, total_aps, w);
     if (in.choice.bias == stat_bias::agl) {
         w.step("CHN", working_cause::bias, "{CHN} − {AGL bias points}",
             { s.chn, agl_bias_chn_points }, s.chn - agl_bias_chn_points);

@@ -106,8 +106,10 @@ bias_multipliers select_bias(const bias_table& table, stat_bias bias, Working& w
 {
     const bias_multipliers m = bias_pair(table, bias);
     const working_cause cause = bias == stat_bias::none ? working_cause::none : working_cause::bias;
-    w.step("STR bias multiplier", cause, "{multiplier}", { as_decimal(m.str) }, as_decimal(m.str));
-    w.step("SPD bias multiplier", cause, "{multiplier}", { as_decimal(m.spd) }, as_decimal(m.spd));
+    w.step("STR bias multiplier", cause, "{STR bias multiplier}", { as_decimal(m.str) },
+        as_decimal(m.str));
+    w.step("SPD bias multiplier", cause, "{SPD bias multiplier}", { as_decimal(m.spd) },
+        as_decimal(m.spd));
     return m;
 }
 

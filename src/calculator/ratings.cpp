@@ -40,7 +40,7 @@ std::int64_t percentage_over(
     const extended quotient = numerator / denominator;
     const std::int64_t percent = round_even(quotient);
     w.rounded("end_percent", working_cause::none,
-        "Round(({sqrt(SPD)} × ({STR} × 100 × {AGL})) / {sqrt(D) × ((D × 0.07156) × D)})",
+        "Round(({sqrt(SPD)} × ({STR} × 100 × {AGL})) / ({sqrt(D) × ((D × 0.07156) × D)}))",
         { as_real(root), s.str, s.agl, as_real(denominator) }, quotient, percent);
     return percent;
 }

@@ -5,25 +5,35 @@
 namespace varnholt {
 namespace {
 
+// The rules of one stat's root, by the side of 10 it is on.
+struct root_rules {
+    std::string_view quantity;
+    std::string_view above_ten;
+    std::string_view otherwise;
+};
+
+constexpr root_rules str_root { "STR root", "sqrt({STR} − 10)", "−sqrt(10 − {STR})" };
+constexpr root_rules agl_root { "AGL root", "sqrt({AGL} − 10)", "−sqrt(10 − {AGL})" };
+
 // The signed square root of a stat's distance from 10, rounded to double.
 template <typename Working>
-double signed_root_from_ten(std::string_view quantity, std::int32_t stat, Working& w)
+double signed_root_from_ten(const root_rules& rules, std::int32_t stat, Working& w)
 {
     if (stat > 10) {
         const double root = static_cast<double>(checked_sqrt(stat - 10));
-        w.step(quantity, working_cause::none, "sqrt({stat} − 10)", { stat }, as_real(root));
+        w.step(rules.quantity, working_cause::none, rules.above_ten, { stat }, as_real(root));
         return root;
     }
     const double root = static_cast<double>(-checked_sqrt(10 - stat));
-    w.step(quantity, working_cause::none, "−sqrt(10 − {stat})", { stat }, as_real(root));
+    w.step(rules.quantity, working_cause::none, rules.otherwise, { stat }, as_real(root));
     return root;
 }
 
 template <typename Working>
 weight_of_stats weight_of_stats_over(std::int32_t str, std::int32_t agl, Working& w)
 {
-    const extended rs = signed_root_from_ten("STR root", str, w);
-    const extended ra = signed_root_from_ten("AGL root", agl, w);
+    const extended rs = signed_root_from_ten(str_root, str, w);
+    const extended ra = signed_root_from_ten(agl_root, agl, w);
     const extended factor = ((0.05_ext * rs) + 1) * (1 - (0.05_ext * ra));
     w.step("stats factor", working_cause::none,
         "((0.05 × {STR root}) + 1) × (1 − (0.05 × {AGL root}))", { as_real(rs), as_real(ra) },

@@ -71,12 +71,14 @@ INSTANTIATE_TEST_SUITE_P(Entries, Refusal,
 
 INSTANTIATE_TEST_SUITE_P(Usage, Refusal,
     testing::Values(refusal { "no_command", {}, 2,
-                        "varnholt-cli: no command given; commands: fighter, table, all" },
+                        "varnholt-cli: no command given; commands: fighter, table, all, what-if, "
+                        "standing, statuses" },
         refusal { "unknown_command", { "fighters" }, 2,
-            "varnholt-cli: unknown command 'fighters'; commands: fighter, table, all" },
+            "varnholt-cli: unknown command 'fighters'; commands: fighter, table, all, what-if, "
+            "standing, statuses" },
         refusal { "unknown_option", { "fighter", "--status", "5", "--hieght", "0" }, 2,
             "varnholt-cli fighter: unknown option '--hieght'; allowed: --status, --height, "
-            "--template, --cut, --build, --bias, --kp, --chn, --cnd, --format, --help" },
+            "--template, --cut, --build, --bias, --kp, --chn, --cnd, --format, --explain, --help" },
         refusal { "unknown_build",
             { "table", "--status", "5", "--height", "0", "--build", "very heavy" }, 2,
             "varnholt-cli table: unknown value 'very heavy' for --build; allowed: very-light, "
