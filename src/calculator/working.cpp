@@ -7,6 +7,14 @@
 namespace varnholt {
 namespace {
 
+// The minus sign, not the hyphen, as the rules write their operators.
+constexpr std::string_view minus = "\u2212";
+
+std::string with_minus_sign(std::string text)
+{
+    return text.starts_with('-') ? std::string(minus) + text.substr(1) : text;
+}
+
 std::string decimal_text(double v, std::chars_format format, int precision)
 {
     std::array<char, 64> digits {};
@@ -20,7 +28,7 @@ std::string decimal_text(double v, std::chars_format format, int precision)
             text.pop_back();
         }
     }
-    return text == "-0" ? "0" : text;
+    return text == "-0" ? "0" : with_minus_sign(text);
 }
 
 // The rule without its braces, and with each braced name replaced by its value.
@@ -45,7 +53,9 @@ filled_rule fill(std::string_view rule, std::initializer_list<working_value> val
             throw std::logic_error("working rule without its values: " + std::string(rule));
         }
         out.rule += rule.substr(at + 1, close - at - 1);
-        out.values += working_text(*next++);
+        // A negative value in a formula keeps its sign apart from the operator before it.
+        const std::string text = working_text(*next++);
+        out.values += text.starts_with(minus) ? "(" + text + ")" : text;
         at = close;
     }
     if (next != values.end()) {
@@ -69,7 +79,7 @@ std::string working_text(const working_value& value)
     }
     std::array<char, 24> digits {};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value.integer);
-    return std::string(digits.data(), end.ptr);
+    return with_minus_sign(std::string(digits.data(), end.ptr));
 }
 
 void working_recorder::step(std::string_view quantity, working_cause cause, std::string_view rule,

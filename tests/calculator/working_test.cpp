@@ -2,7 +2,6 @@
 #include "sheet.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -63,7 +62,7 @@ TEST(Working, EndsAtEveryFigureOfTheNormalPath)
                     { "scoring", plain.scoring }, { "weight", plain.weight }
                 };
                 for (const auto& [quantity, value] : figures) {
-                    ASSERT_EQ(last_result(worked.steps, quantity), std::to_string(value))
+                    ASSERT_EQ(last_result(worked.steps, quantity), working_text(value))
                         << quantity << " of template " << static_cast<int>(choice.which)
                         << " at Status " << status << ", height " << height;
                 }
@@ -88,31 +87,29 @@ TEST_P(WorkedByHand, TakesTheStepsOfTheRules)
             ++next;
         }
     }
-    ASSERT_EQ(next, c.steps.size()) << "missing: " << c.steps[next].quantity << " = "
-                                    << c.steps[next].values;
+    ASSERT_EQ(next, c.steps.size())
+        << "missing: " << c.steps[next].quantity << " = " << c.steps[next].values;
 }
 
 INSTANTIATE_TEST_SUITE_P(Slugger, WorkedByHand,
-    testing::Values(
-        worked_case { "no_bias_no_kp", {},
-            {
-                { "bonus", "max(0, Trunc((15 − 4) / 2))", "", "5" },
-                { "T", "70 + 15 + 5", "", "90" },
-                { "CND", "Round((90 − 70) / 12) + 14", "", "16" },
-                { "CHN", "Round((90 − 70) / 20) + 9", "", "10" },
-                { "free APs", "90 − 10 − 16 − 5 − 2", "", "57" },
-                { "STR", "Round((57 × 0.43) × 1)", "24.51", "25" },
-                { "SPD", "Round((57 × 0.27) × 1)", "15.39", "15" },
-                { "KP", "0", "", "0" },
-                { "AGL", "90 − 10 − 16 − 5 − 2 − 25 − 0 − 15", "", "17" },
-                { "end", "Round(3.872983 × (25 × 17))", "1646.017922", "1646" },
-                { "D", "90 − 5 − 24", "", "61" },
-                { "scoring", "Round(4.123106 × (15 × 15))", "927.698766", "928" },
-                { "weight", "Round(142.220629 − 0.49999)", "141.720639", "142" },
-            } },
+    testing::Values(worked_case { "no_bias_no_kp", {},
+                        {
+                            { "bonus", "max(0, Trunc((15 − 4) / 2))", "", "5" },
+                            { "T", "70 + 15 + 5", "", "90" },
+                            { "CND", "Round((90 − 70) / 12) + 14", "", "16" },
+                            { "CHN", "Round((90 − 70) / 20) + 9", "", "10" },
+                            { "free APs", "90 − 10 − 16 − 5 − 2", "", "57" },
+                            { "STR", "Round((57 × 0.43) × 1)", "24.51", "25" },
+                            { "SPD", "Round((57 × 0.27) × 1)", "15.39", "15" },
+                            { "KP", "0", "", "0" },
+                            { "AGL", "90 − 10 − 16 − 5 − 2 − 25 − 0 − 15", "", "17" },
+                            { "end", "Round(3.872983 × (25 × 17))", "1646.017922", "1646" },
+                            { "D", "90 − 5 − 24", "", "61" },
+                            { "scoring", "Round(4.123106 × (15 × 15))", "927.698766", "928" },
+                            { "weight", "Round(142.220629 − 0.49999)", "141.720639", "142" },
+                        } },
         worked_case { "cnd_high_chn_low",
-            { fighter_template::slugger, stat_bias::none, kp_level::none, level::low,
-                level::high },
+            { fighter_template::slugger, stat_bias::none, kp_level::none, level::low, level::high },
             {
                 { "CND", "16 + Round((90 − 30) / 40)", "", "18" },
                 { "CHN", "10 − 1", "", "9" },
