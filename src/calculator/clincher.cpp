@@ -10,6 +10,7 @@ constexpr bias_table clincher_bias { { 1.2, 1.0 }, { 0.9, 1.2 }, { 0.8, 1.05 } }
 constexpr extended str_share = 0.63_ext;
 constexpr extended lot_str_share = 0.45_ext;
 constexpr extended spd_share = 0.22_ext;
+constexpr extended three = 3.0_ext;
 
 template <typename Working>
 fighter_stats clincher(std::int32_t total_aps, const fighter_inputs& in, Working& w)
@@ -23,7 +24,7 @@ fighter_stats clincher(std::int32_t total_aps, const fighter_inputs& in, Working
     if (in.choice.kp == kp_level::a_little) {
         const std::int32_t third
             = third_down(s.str, "third of STR", working_cause::kp, "Round({STR} / 3 − 0.49999)", w);
-        const extended ninth = third / 3.0_ext;
+        const extended ninth = third / three;
         s.kp = low32(round_even(ninth));
         w.rounded("KP", working_cause::kp, "Round({third of STR} / 3)", { third }, ninth, s.kp);
         s.str = take_kp_from_str(s, w);

@@ -5,6 +5,9 @@
 namespace varnholt {
 namespace {
 
+// Named here, outside the routines' templates, so that every compiler folds it.
+constexpr extended reference_coefficient = 0.07156_ext;
+
 // The bracketed integer products are 32-bit and enter extended arithmetic exactly.
 
 template <typename Working> std::int64_t end_over(const fighter_stats& s, Working& w)
@@ -36,7 +39,7 @@ std::int64_t percentage_over(
     w.step("D", working_cause::none, "{T} − {HGT} − 24", { total_aps, hgt }, d);
     const extended root = checked_sqrt(s.spd);
     const extended numerator = root * (s.str * 100 * s.agl);
-    const extended denominator = checked_sqrt(d) * ((d * 0.07156_ext) * d);
+    const extended denominator = checked_sqrt(d) * ((d * reference_coefficient) * d);
     const extended quotient = numerator / denominator;
     const std::int64_t percent = round_even(quotient);
     w.rounded("end_percent", working_cause::none,

@@ -5,6 +5,11 @@
 namespace varnholt {
 namespace {
 
+// Named here, outside the routines' templates, so that every compiler folds them.
+constexpr extended root_weight = 0.05_ext;
+constexpr extended build_step = 0.02_ext;
+constexpr extended just_under_half = 0.49999_ext;
+
 // The rules of one stat's root, by the side of 10 it is on.
 struct root_rules {
     std::string_view quantity;
@@ -34,7 +39,7 @@ weight_of_stats weight_of_stats_over(std::int32_t str, std::int32_t agl, Working
 {
     const extended rs = signed_root_from_ten(str_root, str, w);
     const extended ra = signed_root_from_ten(agl_root, agl, w);
-    const extended factor = ((0.05_ext * rs) + 1) * (1 - (0.05_ext * ra));
+    const extended factor = ((root_weight * rs) + 1) * (1 - (root_weight * ra));
     w.step("stats factor", working_cause::none,
         "((0.05 × {STR root}) + 1) × (1 − (0.05 × {AGL root}))", { as_real(rs), as_real(ra) },
         as_real(factor));
@@ -46,14 +51,14 @@ std::int64_t weight_over(
     const weight_of_stats& stats, std::int32_t build_offset, std::int32_t hgt, Working& w)
 {
     const std::int32_t h = hgt + 60;
-    const double f = static_cast<double>(stats.factor * ((build_offset * 0.02_ext) + 1));
+    const double f = static_cast<double>(stats.factor * ((build_offset * build_step) + 1));
     w.step("weight factor", working_cause::none, "{stats factor} × (({build offset} × 0.02) + 1)",
         { as_real(stats.factor), build_offset }, as_real(f));
     const double mass = static_cast<double>((h * h * h * static_cast<extended>(f)) / 2000);
     w.step("w", working_cause::none, "(({HGT} + 60)³ × {weight factor}) / 2000",
         { hgt, as_real(f) }, as_real(mass));
     // Round down, except that a fraction above 0.99999 rounds up.
-    const extended below = mass - 0.49999_ext;
+    const extended below = mass - just_under_half;
     const std::int64_t weight = round_even(below);
     w.rounded(
         "weight", working_cause::none, "Round({w} − 0.49999)", { as_real(mass) }, below, weight);

@@ -1,7 +1,6 @@
 #include "working.h"
 
-#include <array>
-#include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace varnholt {
@@ -10,25 +9,54 @@ namespace {
 // The minus sign, not the hyphen, as the rules write their operators.
 constexpr std::string_view minus = "\u2212";
 
-std::string with_minus_sign(std::string text)
+// A value scaled by 10^places to an integer, written with that many places, trailing zeros left
+// out: (2451, 2) is "24.51". Integer digits only, so no locale or library version changes it.
+std::string places_text(std::int64_t scaled, int places)
 {
-    return text.starts_with('-') ? std::string(minus) + text.substr(1) : text;
-}
-
-std::string decimal_text(double v, std::chars_format format, int precision)
-{
-    std::array<char, 64> digits {};
-    const auto end = precision < 0
-        ? std::to_chars(digits.data(), digits.data() + digits.size(), v, format)
-        : std::to_chars(digits.data(), digits.data() + digits.size(), v, format, precision);
-    std::string text(digits.data(), end.ptr);
-    if (text.find('.') != std::string::npos) {
+    const bool negative = scaled < 0;
+    std::string digits = std::to_string(negative ? -scaled : scaled);
+    if (digits.size() <= static_cast<std::size_t>(places)) {
+        digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
+    }
+    std::string text = digits;
+    if (places > 0) {
+        text.insert(text.size() - static_cast<std::size_t>(places), 1, '.');
         text.erase(text.find_last_not_of('0') + 1);
         if (text.back() == '.') {
             text.pop_back();
         }
     }
-    return text == "-0" ? "0" : with_minus_sign(text);
+    return negative && text != "0" ? std::string(minus) + text : text;
+}
+
+double power_of_ten(int places)
+{
+    double p = 1;
+    for (int i = 0; i < places; ++i) {
+        p *= 10;
+    }
+    return p;
+}
+
+// The fewest places that give the same double back: 0.43, 1.1, 0.07156.
+std::string shortest_text(double v)
+{
+    constexpr int most_places = 12;
+    for (int places = 0; places < most_places; ++places) {
+        const double scale = power_of_ten(places);
+        const double scaled = std::nearbyint(v * scale);
+        if (scaled / scale == v) {
+            return places_text(static_cast<std::int64_t>(scaled), places);
+        }
+    }
+    return places_text(
+        static_cast<std::int64_t>(std::nearbyint(v * power_of_ten(most_places))), most_places);
+}
+
+// To six places, as a person reads an intermediate real.
+std::string six_places_text(double v)
+{
+    return places_text(static_cast<std::int64_t>(std::nearbyint(v * 1e6)), 6);
 }
 
 // The rule without its braces, and with each braced name replaced by its value.
@@ -72,14 +100,11 @@ std::string working_text(const working_value& value)
     case working_value::form::integer:
         break;
     case working_value::form::decimal:
-        // The shortest text that reads back as the same double: 0.43, 1.1, 0.07156.
-        return decimal_text(static_cast<double>(value.real), std::chars_format::general, -1);
+        return shortest_text(static_cast<double>(value.real));
     case working_value::form::real:
-        return decimal_text(static_cast<double>(value.real), std::chars_format::fixed, 6);
+        return six_places_text(static_cast<double>(value.real));
     }
-    std::array<char, 24> digits {};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value.integer);
-    return with_minus_sign(std::string(digits.data(), end.ptr));
+    return places_text(value.integer, 0);
 }
 
 void working_recorder::step(std::string_view quantity, working_cause cause, std::string_view rule,
