@@ -11,6 +11,18 @@ namespace varnholt::planner {
 
 namespace {
 
+// The differences and labels are kept by a figure's value, which is its place in figure_names.
+constexpr bool figures_in_their_values_order()
+{
+    for (std::size_t i = 0; i < figure_names.size(); ++i) {
+        if (static_cast<std::size_t>(figure_names[i].value) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(figures_in_their_values_order());
+
 constexpr std::array<std::string_view, figure_names.size()> labels { "STR", "KP", "SPD", "AGL",
     "CHN", "CND", "End", "Stun", "End%", "Scoring", "weight" };
 
