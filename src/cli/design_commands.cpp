@@ -143,6 +143,9 @@ std::string what_if_output(const what_if_request& wanted)
     if (wanted.sort) {
         sort_changes(changes, *wanted.sort);
     }
+    if (wanted.top && static_cast<std::size_t>(*wanted.top) < changes.size()) {
+        changes.resize(static_cast<std::size_t>(*wanted.top));
+    }
     switch (wanted.fighter.format) {
     case output_format::csv:
         return what_if_csv(changes);

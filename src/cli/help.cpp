@@ -145,6 +145,7 @@ Status that adds an AP, with what it changes in each figure (new minus now).
         + R"(  --sort FIELD      by the change in FIELD: STR, KP, SPD, AGL, CHN, CND, weight
                     (lowest first) or end, stun, end_percent, scoring (highest
                     first); ties keep list order
+  --top K           only the first K changes
   --format FORMAT   text (default), csv, json
   --help            this text
 )" + std::string(fighter_exit_codes);

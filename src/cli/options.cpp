@@ -185,6 +185,12 @@ what_if_request parse_what_if(std::span<const std::string_view> args)
              set(t);
              r.sort = sort;
          } });
+    // Read as `table` reads it, with its words for a count it refuses.
+    options.push_back({ "--top", reporting_usage(command, [&r](std::string_view t) {
+                           planner::table_query q;
+                           planner::read_query_option(q, "--top", t);
+                           r.top = q.top;
+                       }) });
     options.push_back({ "--format", choose(command, "--format", table_formats, r.fighter.format) });
     parse_options(command, args, options);
     design.finish(command, r.fighter);

@@ -33,6 +33,7 @@ struct fighter_request {
 struct what_if_request {
     fighter_request fighter;
     std::optional<planner::sort_field> sort;
+    std::optional<int> top; // only the first changes, after sorting
 };
 
 // Where one fighter stands in its Status, and who is better on two figures.
