@@ -68,7 +68,9 @@ template <typename Visitor> void sweep_domain(const domain_range& range, Visitor
     };
     std::vector<kept_fighter> kept;
     kept.reserve(range.choices.size());
-    for (std::int32_t status = range.first_status; status <= range.last_status; ++status) {
+    // Counted wider than a Status, so that a range ending at the largest one ends.
+    for (std::int64_t next = range.first_status; next <= range.last_status; ++next) {
+        const auto status = static_cast<std::int32_t>(next);
         for (const std::int32_t height : range.heights) {
             for (const cut_level cut : range.cuts) {
                 const domain_block block { status, height, cut };

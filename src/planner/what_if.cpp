@@ -104,7 +104,8 @@ private:
 // The Status after this one whose total APs are higher; none once they stop growing.
 std::optional<std::int32_t> next_status_with_more_aps(std::int32_t status)
 {
-    for (std::int32_t next = status + 1; next <= highest_distinct_status; ++next) {
+    for (std::int32_t next = std::min(status, highest_distinct_status) + 1;
+         next <= highest_distinct_status; ++next) {
         if (calc_aps(next) > calc_aps(status)) {
             return next;
         }
