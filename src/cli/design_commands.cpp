@@ -1,6 +1,7 @@
 #include "design_commands.h"
 
 #include "across_statuses.h"
+#include "design_json.h"
 #include "fighter_command.h"
 #include "standing.h"
 #include "statement.h"
@@ -102,23 +103,6 @@ std::string what_if_csv(const std::vector<what_if_change>& changes)
     return out;
 }
 
-std::string what_if_json(const std::vector<what_if_change>& changes)
-{
-    std::string out = "[";
-    for (const what_if_change& c : changes) {
-        out += &c == &changes.front() ? "\n  {" : ",\n  {";
-        out += "\"change\":" + json_string(c.name) + ",\"option\":" + json_string(c.option)
-            + ",\"value\":" + json_string(c.value);
-        for (std::size_t i = 0; i < figure_names.size(); ++i) {
-            out += ',' + json_string(figure_names[i].spelling) + ':'
-                + std::to_string(c.difference[i]);
-        }
-        out += std::string(",\"forced_kp\":") + (c.forced_kp ? "true" : "false");
-        out += ",\"line\":" + json_string(what_if_line(c)) + "}";
-    }
-    return out + (changes.empty() ? "]\n" : "\n]\n");
-}
-
 // "weight 140, scoring 950" of the two figures.
 std::string two_figures(const fighter_row& row, sort_field x, sort_field y)
 {
@@ -150,7 +134,7 @@ std::string what_if_output(const what_if_request& wanted)
     case output_format::csv:
         return what_if_csv(changes);
     case output_format::json:
-        return what_if_json(changes);
+        return what_if_json(changes) + "\n";
     case output_format::text:
         break;
     }
@@ -164,26 +148,7 @@ std::string standing_output(const standing_request& wanted)
     const auto standings = figure_standings(sheets, now);
     const dominance d = dominating_fighters(sheets, now, wanted.x, wanted.y);
     if (wanted.fighter.format == output_format::json) {
-        std::string out = "{\"figures\":[";
-        for (const figure_standing& s : standings) {
-            out += out.back() == '[' ? "{" : ",{";
-            out += "\"figure\":" + json_string(figure_name(s.field))
-                + ",\"value\":" + std::to_string(s.value) + ",\"lower\":" + std::to_string(s.lower)
-                + ",\"fighters\":" + std::to_string(s.fighters)
-                + ",\"percent_higher_than\":" + std::to_string(s.percent_higher_than())
-                + ",\"line\":" + json_string(standing_line(s, now.status)) + "}";
-        }
-        out += "],\"x\":" + json_string(figure_name(d.x))
-            + ",\"y\":" + json_string(figure_name(d.y)) + ",\"better\":" + std::to_string(d.count)
-            + ",\"nearest\":";
-        if (d.nearest) {
-            out += "{";
-            append_json_members(out, *d.nearest);
-            out += "}";
-        } else {
-            out += "null";
-        }
-        return out + "}\n";
+        return standing_json(standings, d, now.status) + "\n";
     }
     std::string out = design_line(now) + '\n';
     for (const figure_standing& s : standings) {
@@ -199,9 +164,7 @@ std::string standing_output(const standing_request& wanted)
 
 std::string statuses_output(const statuses_request& wanted)
 {
-    fighter_request at_zero = wanted.fighter;
-    at_zero.status_text = "0";
-    const std::vector<fighter_row> rows = across_statuses(requested_row(at_zero));
+    const std::vector<fighter_row> rows = across_statuses(requested_row(wanted.fighter));
     switch (wanted.fighter.format) {
     case output_format::csv:
         return rows_csv(rows);

@@ -2,6 +2,7 @@
 
 #include "captions.h"
 #include "description.h"
+#include "design_json.h"
 #include "entries.h"
 #include "vocabulary.h"
 #include "working_lines.h"
@@ -84,36 +85,13 @@ std::string as_open_json(const fighter_row& row)
     return out;
 }
 
-// The steps that worked the row's figures out, recomputed with the calculator's recorder.
-std::vector<working_step> working_of(const fighter_row& row)
-{
-    const fighter_inputs in { row.height, row.cut, row.build, row.choice };
-    return compute_worked_sheet(row.status, in).steps;
-}
-
 std::string working_text(const fighter_row& row)
 {
     std::string out = "\nWorking:\n";
-    for (const working_step& step : working_of(row)) {
+    for (const working_step& step : row_working(row)) {
         out += working_line(step, row.choice) + '\n';
     }
     return out;
-}
-
-std::string working_json(const fighter_row& row)
-{
-    std::string out = ",\"working\":[";
-    for (const working_step& step : working_of(row)) {
-        out += out.back() == '[' ? "{" : ",{";
-        out += "\"quantity\":" + json_string(step.quantity);
-        out += ",\"cause\":" + json_string(cause_name(step.cause, row.choice));
-        out += ",\"rule\":" + json_string(step.rule);
-        out += ",\"values\":" + json_string(step.values);
-        out += ",\"before_rounding\":" + json_string(step.before_rounding);
-        out += ",\"result\":" + json_string(step.result);
-        out += ",\"line\":" + json_string(working_line(step, row.choice)) + "}";
-    }
-    return out + "]";
 }
 
 } // namespace
@@ -130,7 +108,8 @@ std::string fighter_output(const fighter_request& wanted)
 {
     const fighter_row row = requested_row(wanted);
     if (wanted.format == output_format::json) {
-        return as_open_json(row) + (wanted.explain ? working_json(row) : "") + "}\n";
+        return as_open_json(row) + (wanted.explain ? ",\"working\":" + working_json(row) : "")
+            + "}\n";
     }
     return as_text(row) + (wanted.explain ? working_text(row) : "");
 }

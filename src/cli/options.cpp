@@ -131,7 +131,7 @@ struct design_options {
         };
     }
 
-    // Status is not asked of a command that goes through every Status.
+    // Status is not asked of a command that goes through every Status: it checks Status 0.
     void finish(const std::string& command, fighter_request& r, bool needs_status = true)
     {
         if (needs_status) {

@@ -43,7 +43,7 @@ struct standing_request {
     planner::sort_field y = planner::sort_field::scoring;
 };
 
-// One design at every Status; the request's Status text is not read.
+// One design at every Status; the request's Status text is "0", for the entries' checks.
 struct statuses_request {
     fighter_request fighter;
 };

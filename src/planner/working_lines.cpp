@@ -7,6 +7,12 @@
 
 namespace varnholt::planner {
 
+std::vector<working_step> row_working(const fighter_row& row)
+{
+    const fighter_inputs in { row.height, row.cut, row.build, row.choice };
+    return compute_worked_sheet(row.status, in).steps;
+}
+
 std::string cause_name(working_cause cause, const fighter_choice& choice)
 {
     switch (cause) {
