@@ -30,13 +30,16 @@ struct expected_step {
 
 struct worked_case {
     const char* name;
-    fighter_choice choice;
+    std::int32_t status;
+    fighter_inputs in;
     std::vector<expected_step> steps; // in this order, among the others
 };
 
-fighter_inputs status_15_slugger(const fighter_choice& choice)
+// The Slugger of Status 15 (T 90), height 5, cut normal.
+worked_case status_15_slugger(
+    const char* name, const fighter_choice& choice, std::vector<expected_step> steps)
 {
-    return { 5, cut_level::normal, body_build::normal, choice };
+    return { name, 15, { 5, cut_level::normal, body_build::normal, choice }, std::move(steps) };
 }
 
 class WorkedByHand : public testing::TestWithParam<worked_case> { };
@@ -72,12 +75,11 @@ TEST(Working, EndsAtEveryFigureOfTheNormalPath)
     }
 }
 
-// The Slugger of Status 15 (T 90), height 5, cut normal, worked out by hand.
+// Fighters of the rules' own examples, worked out by hand.
 TEST_P(WorkedByHand, TakesTheStepsOfTheRules)
 {
     const worked_case& c = GetParam();
-    fighter_inputs in = status_15_slugger(c.choice);
-    const std::vector<working_step> steps = compute_worked_sheet(15, in).steps;
+    const std::vector<working_step> steps = compute_worked_sheet(c.status, c.in).steps;
     std::size_t next = 0;
     for (const working_step& s : steps) {
         if (next < c.steps.size() && s.quantity == c.steps[next].quantity
@@ -91,8 +93,8 @@ TEST_P(WorkedByHand, TakesTheStepsOfTheRules)
         << "missing: " << c.steps[next].quantity << " = " << c.steps[next].values;
 }
 
-INSTANTIATE_TEST_SUITE_P(Slugger, WorkedByHand,
-    testing::Values(worked_case { "no_bias_no_kp", {},
+INSTANTIATE_TEST_SUITE_P(Examples, WorkedByHand,
+    testing::Values(status_15_slugger("slugger_no_bias_no_kp", {},
                         {
                             { "bonus", "max(0, Trunc((15 − 4) / 2))", "", "5" },
                             { "T", "70 + 15 + 5", "", "90" },
@@ -107,15 +109,15 @@ INSTANTIATE_TEST_SUITE_P(Slugger, WorkedByHand,
                             { "D", "90 − 5 − 24", "", "61" },
                             { "scoring", "Round(4.123106 × (15 × 15))", "927.698766", "928" },
                             { "weight", "Round(142.220629 − 0.49999)", "141.720639", "142" },
-                        } },
-        worked_case { "cnd_high_chn_low",
+                        }),
+        status_15_slugger("slugger_cnd_high_chn_low",
             { fighter_template::slugger, stat_bias::none, kp_level::none, level::low, level::high },
             {
                 { "CND", "16 + Round((90 − 30) / 40)", "", "18" },
                 { "CHN", "10 − 1", "", "9" },
                 { "free APs", "90 − 9 − 18 − 5 − 2", "", "56" },
-            } },
-        worked_case { "lot_of_kp_chn_low_ties_to_even",
+            }),
+        status_15_slugger("slugger_lot_of_kp_chn_low_ties_to_even",
             { fighter_template::slugger, stat_bias::none, kp_level::a_lot, level::low,
                 level::average },
             {
@@ -126,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Slugger, WorkedByHand,
                 { "CHN", "9 − 1", "", "8" },
                 { "CHN", "min(18, 8 + Trunc(6 / 2))", "", "11" },
                 { "AGL", "90 − 11 − 15 − 5 − 2 − 20 − 6 − 14", "", "17" },
-            } },
-        worked_case { "str_bias",
+            }),
+        status_15_slugger("slugger_str_bias",
             { fighter_template::slugger, stat_bias::str, kp_level::none, level::average,
                 level::average },
             {
@@ -135,5 +137,22 @@ INSTANTIATE_TEST_SUITE_P(Slugger, WorkedByHand,
                 { "STR", "Round((57 × 0.43) × 1.1)", "26.961", "27" },
                 { "SPD", "Round((57 × 0.27) × 0.9)", "13.851", "14" },
                 { "AGL", "90 − 10 − 16 − 5 − 2 − 27 − 0 − 14", "", "16" },
+            }),
+        // Status 0, HGT 0, cut low, SPD bias: the Flasher's prologue and its extra CND.
+        worked_case { "flasher_spd_bias", 0,
+            { 0, cut_level::low, body_build::normal,
+                { fighter_template::flasher, stat_bias::spd, kp_level::a_lot } },
+            {
+                { "CND", "Round((70 − 70) / 20) + 6", "", "6" },
+                { "free APs", "70 − 6 − 0 − 1", "", "63" },
+                { "CND", "6 + 2", "", "8" },
+                { "free APs", "63 − 2", "", "61" },
+                { "STR", "Round((61 × 0.31) × 0.9)", "17.019", "17" },
+                { "SPD", "Round((61 × 0.21) × 1.1)", "14.091", "14" },
+                { "CHN", "(Round(61 × 0.25) − Round(0 / 35)) − Round((100 − 70) / 20)", "", "13" },
+                { "KP", "Round(17 / 3 − 0.49999)", "5.166677", "5" },
+                { "AGL", "61 − 17 − 5 − 14 − 13", "", "12" },
+                { "end", "Round(3.741657 × (17 × 12))", "763.298107", "763" },
+                { "scoring", "Round(3.464102 × (14 × 14))", "678.963917", "679" },
             } }),
     [](const auto& param_info) { return std::string(param_info.param.name); });
