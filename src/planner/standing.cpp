@@ -97,37 +97,37 @@ dominance dominating_fighters(
         double width() const { return high > low ? static_cast<double>(high - low) : 1.0; }
     };
     span x_span, y_span;
-    struct candidate {
+    // The spans first, so that the second walk keeps only the nearest, however many are better.
+    visit_status(sheets, [&](const domain_block&, body_build, std::size_t, const fighter_sheet& f) {
+        x_span.add(figure(f, x));
+        y_span.add(figure(f, y));
+    });
+    struct place {
         domain_block block;
         body_build build;
         std::size_t choice_at;
-        std::int64_t x, y;
     };
-    std::vector<candidate> better_ones;
+    std::optional<place> nearest;
+    double nearest_distance = 0;
+    dominance d { x, y, 0, std::nullopt };
     visit_status(sheets,
         [&](const domain_block& block, body_build build, std::size_t at,
             const fighter_sheet& sheet) {
             const std::int64_t fx = figure(sheet, x);
             const std::int64_t fy = figure(sheet, y);
-            x_span.add(fx);
-            y_span.add(fy);
             const bool as_good = !better(x, x_now, fx) && !better(y, y_now, fy);
-            if (as_good && (better(x, fx, x_now) || better(y, fy, y_now))) {
-                better_ones.push_back({ block, build, at, fx, fy });
+            if (!as_good || !(better(x, fx, x_now) || better(y, fy, y_now))) {
+                return;
+            }
+            ++d.count;
+            const double dx = static_cast<double>(fx - x_now) / x_span.width();
+            const double dy = static_cast<double>(fy - y_now) / y_span.width();
+            const double distance = dx * dx + dy * dy;
+            if (!nearest || distance < nearest_distance) {
+                nearest = place { block, build, at };
+                nearest_distance = distance;
             }
         });
-    dominance d { x, y, better_ones.size(), std::nullopt };
-    const candidate* nearest = nullptr;
-    double nearest_distance = 0;
-    for (const candidate& c : better_ones) {
-        const double dx = static_cast<double>(c.x - x_now) / x_span.width();
-        const double dy = static_cast<double>(c.y - y_now) / y_span.width();
-        const double distance = dx * dx + dy * dy;
-        if (!nearest || distance < nearest_distance) {
-            nearest = &c;
-            nearest_distance = distance;
-        }
-    }
     if (nearest) {
         d.nearest = make_row(nearest->block.status, nearest->block.height, nearest->block.cut,
             nearest->build, shown_choices()[nearest->choice_at]);
