@@ -1,6 +1,9 @@
 // The plan view's answers: the rows, words and bytes of `varnholt-cli table` for the same query,
 // and the plan's part of the share link.
 
+#include "application.h"
+#include "c_api.h"
+#include "errors.h"
 #include "plan_json.h"
 #include "plan_query.h"
 #include "run_cli.h"
@@ -243,4 +246,18 @@ TEST(PlanChart, RefusesAnAxisWithTheWordsOfSort)
         << json;
     EXPECT_EQ(json.find(R"("chart")"), std::string::npos) << json;
     EXPECT_TRUE(charts.chart_points().empty());
+}
+
+TEST(PlanFailure, ASearchThatThrowsAnswersWithItsWords)
+{
+    std::string failure;
+    const std::string answer
+        = caught([]() -> std::string { throw invalid_float_operation(); }, failure);
+    EXPECT_EQ(answer, "");
+    EXPECT_EQ(failure, with_full_stop(invalid_float_operation().what()));
+    EXPECT_EQ(failed_answer("status=1", failure),
+        R"({"query":"status=1","errors":[],"failed":")" + failure + R"("})");
+    std::string none;
+    EXPECT_EQ(caught([] { return std::string("rows"); }, none), "rows");
+    EXPECT_EQ(none, "");
 }

@@ -208,7 +208,7 @@ test('the sorted heading says which way it sorts', async () => {
   await page.close();
 });
 
-test('a search that fails says so, and the plan answers the next query', async () => {
+test('the plan answers at the largest Status and goes on answering', async () => {
   const page = await openPage(browser, { viewport: wide });
   await enterPlan(page, { status: '2147483647', height: '5', top: '3' });
   await enterPlan(page, { status: '15', height: '5', top: '3' });
