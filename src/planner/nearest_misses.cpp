@@ -210,4 +210,27 @@ std::vector<std::string> misses_lines(const nearest_misses& misses)
     return lines;
 }
 
+std::string misses_json(
+    const nearest_misses& misses, const std::function<std::string(const fighter_row&)>& link_of)
+{
+    const bound_toll* hardest = hardest_bound(misses);
+    std::string out = "{\"lines\":" + json_strings(misses_lines(misses)) + ",\"tolls\":[";
+    for (const bound_toll& t : misses.tolls) {
+        out += &t == misses.tolls.data() ? "{" : ",{";
+        out += "\"bound\":" + json_string(bound_words(t.bound)) + ",\"ruled_out\":"
+            + std::to_string(t.ruled_out) + ",\"most\":" + (&t == hardest ? "true" : "false") + "}";
+    }
+    out += "],\"nearest\":[";
+    for (const near_fighter& near : misses.nearest) {
+        std::vector<std::string> words;
+        for (const figure_miss& m : near.misses) {
+            words.push_back(miss_words(m));
+        }
+        out += &near == misses.nearest.data() ? "{" : ",{";
+        out += "\"fighter\":" + json_string(link_of(near.row)) + ",\"name\":"
+            + json_string(fighter_words(near.row)) + ",\"misses\":" + json_strings(words) + "}";
+    }
+    return out + "]}";
+}
+
 } // namespace varnholt::planner

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,12 @@ const bound_toll* hardest_bound(const nearest_misses& misses);
 // The misses in a player's words, one line each, for the text under an empty table:
 // how many each bound rules out (the most marked), then each nearest fighter and its misses.
 std::vector<std::string> misses_lines(const nearest_misses& misses);
+
+// The same for the page, ready to set, each fighter with the link link_of gives it:
+// {"lines":[..],"tolls":[{"bound":"weight at most 100","ruled_out":N,"most":true}..],
+//  "nearest":[{"fighter":"<link>","name":"<fighter_words>","misses":["weight 105, 5 over"..]}..]}.
+std::string misses_json(
+    const nearest_misses& misses, const std::function<std::string(const fighter_row&)>& link_of);
 
 // "weight at most 100", "CND at least 20", "scoring from 800 to 900".
 std::string bound_words(const figure_bound& bound);

@@ -118,6 +118,22 @@ TEST(NearestMisses, MissesAsFarAsAnyBoundReachesAreExact)
     }
 }
 
+TEST(NearestMisses, GivesThePageItsWordsAndLinks)
+{
+    const nearest_misses misses = find_nearest_misses(
+        with_options(whole_status_15, { { "--max", "weight=100" }, { "--min", "CND=20" } }), 1);
+    const std::string json = misses_json(
+        misses, [](const fighter_row& row) { return "height=" + std::to_string(row.height); });
+    EXPECT_EQ(json,
+        "{\"lines\":" + json_strings(misses_lines(misses))
+            + ",\"tolls\":[{\"bound\":\"weight at most 100\",\"ruled_out\":355079,\"most\":false},"
+              "{\"bound\":\"CND at least 20\",\"ruled_out\":402192,\"most\":true}],"
+              "\"nearest\":[{\"fighter\":\"height=-2\",\"name\":\"Dancer, height -2, cut low, "
+              "build "
+              "very-light, bias str, KP none, CHN low, CND high\",\"misses\":[\"CND 19, 1 "
+              "under\"]}]}");
+}
+
 TEST(NearestMisses, SaysNothingWithoutBoundsOrFighters)
 {
     EXPECT_TRUE(misses_lines(find_nearest_misses(search_of(whole_status_15))).empty());
