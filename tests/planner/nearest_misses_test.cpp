@@ -42,6 +42,12 @@ TEST_P(EmptySearch, TollsAreWhatEachBoundAloneLeavesOut)
         EXPECT_EQ(misses.searched, kept.searched);
         EXPECT_EQ(toll.ruled_out, kept.searched - kept.matched) << bound_words(toll.bound);
     }
+    // The hardest rules out the most, and none given before it as many.
+    const bound_toll* hardest = hardest_bound(misses);
+    for (const bound_toll& toll : misses.tolls) {
+        EXPECT_LE(toll.ruled_out, hardest->ruled_out);
+        EXPECT_TRUE(&toll >= hardest || toll.ruled_out < hardest->ruled_out);
+    }
 }
 
 TEST_P(EmptySearch, NearestMissFewestBoundsInOrder)
@@ -78,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Bounds, EmptySearch,
     testing::Values(options { { "--max", "weight=50" } },
         options { { "--max", "weight=100" }, { "--min", "CND=20" } },
         options { { "--min", "scoring=5000" }, { "--min", "end=2000" }, { "--max", "STR=10" } },
-        options { { "--min", "SPD=30" }, { "--max", "SPD=31" }, { "--min", "AGL=40" } }));
+        options { { "--min", "SPD=30" }, { "--max", "SPD=31" }, { "--min", "AGL=40" } },
+        // Each rules out everyone: the first given is the hardest.
+        options { { "--min", "CHN=40" }, { "--min", "CND=40" } }));
 
 TEST(NearestMisses, OneBoundGivesTheFightersALooserSearchListsFirst)
 {
