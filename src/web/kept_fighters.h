@@ -60,7 +60,8 @@ struct kept_outcome {
 std::string refusal_message(const kept_outcome& outcome);
 
 // Names are trimmed of spaces at both ends; a name must then hold 1 to longest_kept_name
-// characters and no control, line-separator or text-direction character.
+// characters and no control, line-separator or text-direction character. Any other text may be
+// a name, markup included: the page sets names as text, never as markup.
 //
 // A fighter may be kept under several names, but a name names one fighter: keeping or renaming
 // to a name that another fighter has is refused, and keeping a fighter again under its own name
