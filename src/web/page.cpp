@@ -5,6 +5,7 @@
 #include "dom.h"
 #include "dom_form.h"
 #include "form_layout.h"
+#include "radio_choices.h"
 #include "share_link.h"
 #include "vocabulary.h"
 
@@ -39,7 +40,7 @@ void recalculate()
         dom::announce(spoken);
     }
     if (form.completed()) {
-        dom::replace_fragment(to_fragment(form.inputs()));
+        dom::replace_fragment(to_fragment(*form.inputs()));
     }
 }
 
@@ -50,19 +51,9 @@ void enter(const shared_inputs& in)
     dom::write(index_of("txtheight"), in.height);
     dom::select(index_of("cmbcuts"), index_in_list(in.cut));
     dom::select(index_of("cmbbuild"), index_in_list(in.build));
-    const auto button = [](std::string_view group, int place) {
-        int seen = 0;
-        for (const control_layout& c : form_layout()) {
-            if (c.parent == group && c.kind == control_kind::radio && seen++ == place) {
-                check_radio_button(c.name);
-            }
-        }
-    };
-    button("gbtemp", static_cast<int>(in.choice.which));
-    button("gbbias", static_cast<int>(in.choice.bias));
-    button("gbkp", static_cast<int>(in.choice.kp));
-    button("gbchn", static_cast<int>(in.choice.chn));
-    button("gbcnd", static_cast<int>(in.choice.cnd));
+    for (const radio button : buttons_showing(in.choice)) {
+        check_radio_button(radio_names()[static_cast<std::size_t>(button)]);
+    }
 }
 
 // What each entry's text was at its last change. A change counts only when the text differs from
@@ -122,7 +113,8 @@ bool show_fighter(std::string_view fragment)
 
 std::string shown_fighter()
 {
-    const std::string fragment = to_fragment(dom_form().inputs());
+    const std::optional<shared_inputs> shown = dom_form().inputs();
+    const std::string fragment = shown ? to_fragment(*shown) : std::string {};
     return from_fragment(fragment) ? fragment : std::string {};
 }
 
