@@ -137,7 +137,7 @@ private:
     {
         const std::int64_t value
             = *sort_ == sort_field::weight ? weight : figure(block_row.sheet, *sort_);
-        return is_rating(*sort_) ? -value : value;
+        return is_highest_first(*sort_) ? -value : value;
     }
 
     // best_ is a heap whose front is the worst fighter kept.
