@@ -74,16 +74,43 @@ constexpr control_layout controls[] = {
 };
 // clang-format on
 
+std::vector<const control_layout*> untabbed_children(std::string_view parent)
+{
+    std::vector<const control_layout*> found;
+    for (const control_layout& c : controls) {
+        if (c.parent == parent && c.tab_index < 0) {
+            found.push_back(&c);
+        }
+    }
+    return found;
+}
+
+std::vector<const control_layout*> make_sibling_order()
+{
+    std::vector<const control_layout*> order;
+    const auto append = [&order](const std::vector<const control_layout*>& more) {
+        order.insert(order.end(), more.begin(), more.end());
+    };
+    for (const control_layout* c : tab_children("")) {
+        if (c->kind == control_kind::group) {
+            append(tab_children(c->name));
+            order.push_back(c);
+            append(untabbed_children(c->name));
+        } else {
+            order.push_back(c);
+        }
+    }
+    append(untabbed_children(""));
+    return order;
+}
+
 std::vector<const control_layout*> make_tab_order()
 {
     std::vector<const control_layout*> order;
-    for (const control_layout* c : tab_children("")) {
-        if (c->kind != control_kind::group) {
+    for (const control_layout* c : sibling_order()) {
+        if (c->tab_index >= 0 && c->kind != control_kind::group) {
             order.push_back(c);
-            continue;
         }
-        const auto buttons = tab_children(c->name);
-        order.insert(order.end(), buttons.begin(), buttons.end());
     }
     return order;
 }
@@ -121,14 +148,26 @@ std::vector<const control_layout*> tab_children(std::string_view parent)
     return found;
 }
 
-const control_layout& layout_of(std::string_view name)
+const control_layout* find_layout(std::string_view name)
 {
     const auto found = std::find_if(std::begin(controls), std::end(controls),
         [name](const control_layout& c) { return c.name == name; });
-    if (found == std::end(controls)) {
+    return found == std::end(controls) ? nullptr : &*found;
+}
+
+const control_layout& layout_of(std::string_view name)
+{
+    const control_layout* found = find_layout(name);
+    if (found == nullptr) {
         throw std::invalid_argument("no control named " + std::string(name));
     }
     return *found;
+}
+
+std::span<const control_layout* const> sibling_order()
+{
+    static const std::vector<const control_layout*> order = make_sibling_order();
+    return order;
 }
 
 std::span<const control_layout* const> tab_order()

@@ -5,7 +5,7 @@
 #include "form_layout.h"
 #include "page_markup.h"
 #include "radio_choices.h"
-#include "tab_stops.h"
+#include "radio_group.h"
 #include "vocabulary.h"
 
 #include <array>
@@ -48,10 +48,24 @@ int radio_index(radio which)
     return places().radios[at(which)];
 }
 
-void set_tab_stop(const control_layout& button, bool stop)
-{
-    dom::set_tab_index(index_of(button.name), stop ? chain_position(button.name) : -1);
-}
+// The document keeps each button's state: its checked flag, and its tab index for the tab stop.
+class dom_buttons final : public radio_states {
+public:
+    bool is_checked(const control_layout& button) const override
+    {
+        return dom::is_checked(index_of(button.name));
+    }
+    bool is_tab_stop(const control_layout& button) const override
+    {
+        return dom::tab_index(index_of(button.name)) > 0;
+    }
+    void set(const control_layout& button, bool checked, bool tab_stop) override
+    {
+        const int at = index_of(button.name);
+        dom::set_checked(at, checked);
+        dom::set_tab_index(at, tab_stop ? chain_position(button.name) : -1);
+    }
+};
 
 } // namespace
 
@@ -62,20 +76,8 @@ int index_of(std::string_view control)
 
 void check_radio_button(std::string_view button)
 {
-    const control_layout& clicked = layout_of(button);
-    for (const control_layout& b : form_layout()) {
-        if (b.kind != control_kind::radio || b.parent != clicked.parent) {
-            continue;
-        }
-        const int at = index_of(b.name);
-        // The browser checks a clicked button before this runs: it counts as becoming checked.
-        const bool was_checked = &b != &clicked && dom::is_checked(at);
-        const bool checked = &b == &clicked;
-        if (was_checked != checked) {
-            dom::set_checked(at, checked);
-            set_tab_stop(b, tab_stop_after(dom::tab_index(at) > 0, was_checked, checked));
-        }
-    }
+    dom_buttons buttons;
+    check_in_group(buttons, layout_of(button));
 }
 
 std::u16string dom_form::text(entry_box which) const
