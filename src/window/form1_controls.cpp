@@ -34,7 +34,7 @@ QString text_of(std::string_view text)
 
 // Whether a family of this name is installed; the list names a family that two foundries make
 // once for each, as "Family [Foundry]". Unlike hasFamily(), no alias lookup through fontconfig:
-// an alias would not draw the design font anyway, and the lookup cost about 1 % of the start-up.
+// an alias would not draw the design font anyway, and asking fontconfig slows the start.
 bool is_installed(const QString& family)
 {
     const QString with_foundry = family + QStringLiteral(" [");
