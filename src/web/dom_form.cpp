@@ -29,7 +29,7 @@ template <std::size_t n> std::array<int, n> places_of(const std::array<std::stri
 
 // Where the controls stand in the layout table, looked up once: every keystroke reaches them.
 struct control_places {
-    std::array<int, 20> radios = places_of(radio_names());
+    std::array<int, radio_count> radios = places_of(radio_names());
     std::array<int, 7> outputs = places_of(output_names);
     std::array<int, 3> ratings = places_of(rating_names);
     std::array<int, 2> entries = places_of(entry_names);
