@@ -149,8 +149,8 @@ void TForm1::write_caption(HWND label, std::wstring_view caption)
     fit_to_caption(label);
 }
 
-// The window keeps each button's state as last seen and its own tab-stop flag beside the
-// system's.
+// The window keeps each button's state as last seen and its own tab-stop flag, which
+// apply_tab_stops gives the system's buttons.
 class TForm1::button_states final : public radio_states {
 public:
     explicit button_states(TForm1& form)
@@ -171,7 +171,6 @@ public:
         SendMessageW(form_.controls_[i], BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
         form_.checked_[i] = checked;
         form_.tab_stops_[i] = tab_stop;
-        set_tab_stop(form_.controls_[i], tab_stop);
     }
 
 private:
@@ -188,6 +187,8 @@ void TForm1::check_by_program(HWND button)
     if (!is_checked(button)) {
         button_states buttons(*this);
         check_in_group(buttons, *layout_of_window(button));
+        // Checking a button, the system takes the tab stop from every other one of its group.
+        apply_tab_stops();
     }
 }
 
