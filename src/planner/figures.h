@@ -1,6 +1,7 @@
 #pragma once
 
-// The figures of a fighter that a table is sorted and bounded by, spelled as the CSV columns.
+// The figures of a fighter: how every printer names them, and how a table is sorted and bounded
+// by them.
 
 #include "sheet.h"
 #include "vocabulary.h"
