@@ -25,11 +25,18 @@ struct domain_range {
     std::span<const body_build> builds = every_build;
     std::span<const fighter_choice> choices = every_choice;
 
+    // How many Statuses the range covers, counted in 64 bits: the last may be the largest
+    // 32-bit one. None when the last is below the first.
+    std::size_t statuses() const
+    {
+        const std::int64_t count = std::int64_t { last_status } - first_status + 1;
+        return count > 0 ? static_cast<std::size_t>(count) : 0;
+    }
+
     // Every fighter the range covers, each build counted.
     std::size_t fighters() const
     {
-        return static_cast<std::size_t>(last_status - first_status + 1) * heights.size()
-            * cuts.size() * builds.size() * choices.size();
+        return statuses() * heights.size() * cuts.size() * builds.size() * choices.size();
     }
 };
 
@@ -68,7 +75,9 @@ template <typename Visitor> void sweep_domain(const domain_range& range, Visitor
     };
     std::vector<kept_fighter> kept;
     kept.reserve(range.choices.size());
-    for (std::int32_t status = range.first_status; status <= range.last_status; ++status) {
+    // Counted in 64 bits, so that a range ending at the largest 32-bit Status ends.
+    for (std::int64_t wide = range.first_status; wide <= range.last_status; ++wide) {
+        const auto status = static_cast<std::int32_t>(wide);
         for (const std::int32_t height : range.heights) {
             for (const cut_level cut : range.cuts) {
                 const domain_block block { status, height, cut };

@@ -7,6 +7,7 @@
 #include "progress_bar.h"
 #include "table_command.h"
 
+#include <exception>
 #include <string>
 #include <type_traits>
 
@@ -32,9 +33,14 @@ std::string small_output(const request& r)
         r);
 }
 
+std::string tool_name(std::string_view command)
+{
+    return command.empty() ? "varnholt-cli" : "varnholt-cli " + std::string(command);
+}
+
 std::string usage_message(const usage_error& e)
 {
-    const std::string name = e.command().empty() ? "varnholt-cli" : "varnholt-cli " + e.command();
+    const std::string name = tool_name(e.command());
     return name + ": " + e.what() + "\nTry '" + name + " --help'.\n";
 }
 
@@ -42,8 +48,12 @@ std::string usage_message(const usage_error& e)
 
 int run(std::span<const std::string_view> args, const console& io)
 {
+    std::string_view command; // known once the command line is read
     try {
         const request r = parse_command(args);
+        if (!std::holds_alternative<help_request>(r)) {
+            command = args.front();
+        }
         if (std::holds_alternative<all_request>(r)) {
             write_all(io.out, io.err_is_terminal ? progress_bar(io.err) : progress_function {});
             return 0;
@@ -58,6 +68,10 @@ int run(std::span<const std::string_view> args, const console& io)
         return 1;
     } catch (const conversion_error& e) {
         io.err(std::string(e.what()) + "\n");
+        return 1;
+    } catch (const std::exception& e) {
+        // A fault of the tool itself: said like any other failure, never left to abort.
+        io.err(tool_name(command) + ": " + e.what() + "\n");
         return 1;
     }
 }

@@ -3,8 +3,8 @@
 
 #include "chart.h"
 #include "search.h"
+#include "search_helpers.h"
 #include "status_sheets.h"
-#include "table_query.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +16,6 @@ namespace {
 std::string csv_of(const std::vector<fighter_row>& rows)
 {
     return rows_csv(rows);
-}
-
-table_search search_of(const std::vector<std::pair<std::string_view, std::string_view>>& options)
-{
-    table_query query;
-    for (const auto& [option, value] : options) {
-        read_query_option(query, option, value);
-    }
-    check_query(query);
-    return admitted_search(query);
 }
 
 const status_sheets& status_11()

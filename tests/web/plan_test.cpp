@@ -4,6 +4,7 @@
 #include "plan_json.h"
 #include "plan_query.h"
 #include "run_cli.h"
+#include "search_helpers.h"
 #include "share_link.h"
 
 #include <algorithm>
@@ -86,16 +87,6 @@ INSTANTIATE_TEST_SUITE_P(Plans, SameAsTable,
             { "--status", "007", "--height", "-2,25", "--min", "end_percent=50", "--top", "20" } },
         plan_case { "height=5&status=15&min=scoring:100000",
             { "--status", "15", "--height", "5", "--min", "scoring=100000" } }));
-
-std::vector<std::string> words_of(const std::string& line)
-{
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) {
-        words.push_back(word);
-    }
-    return words;
-}
 
 TEST(PlanJson, HoldsTheTextTablesColumnsAndCellsWithEachRowsFighter)
 {

@@ -65,6 +65,13 @@ void startup_test::window_frame_and_colours()
     QCOMPARE(f.memo("Memo1")->palette().color(QPalette::Text), QColor(0, 0, 0));
     QCOMPARE(f.label("Label22")->font().pixelSize(), 13);
     QVERIFY(f.label("Label22")->font().bold() && f.label("Label22")->font().underline());
+    // Besides the heading only the KP group's hidden caption stands out, in bold.
+    QVERIFY(f.label("Label19")->font().bold() && !f.label("Label19")->font().underline());
+    for (const QLabel* label : f.findChildren<QLabel*>()) {
+        if (label != f.label("Label22") && label != f.label("Label19")) {
+            QCOMPARE(label->font(), f.font());
+        }
+    }
     // A list's pop-up is a window of its own, and shows its items in the window's font too.
     QCOMPARE(f.list("cmbbuild")->view()->font(), f.font());
     QCOMPARE(f.memo("Memo1")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
