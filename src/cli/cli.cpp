@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include "command_errors.h"
+#include "design_commands.h"
 #include "errors.h"
 #include "fighter_command.h"
 #include "options.h"
@@ -26,6 +27,12 @@ std::string small_output(const request& r)
                 return fighter_output(req);
             } else if constexpr (std::is_same_v<kind, table_request>) {
                 return table_output(req);
+            } else if constexpr (std::is_same_v<kind, what_if_request>) {
+                return what_if_output(req);
+            } else if constexpr (std::is_same_v<kind, standing_request>) {
+                return standing_output(req);
+            } else if constexpr (std::is_same_v<kind, statuses_request>) {
+                return statuses_output(req);
             } else {
                 return {};
             }

@@ -18,9 +18,7 @@ std::vector<fighter_row> table_rows(
     return search_table(one_table).rows;
 }
 
-namespace {
-
-std::string as_json(const std::vector<fighter_row>& rows)
+std::string rows_json(const std::vector<fighter_row>& rows)
 {
     std::string out = "[";
     for (const auto& row : rows) {
@@ -31,8 +29,6 @@ std::string as_json(const std::vector<fighter_row>& rows)
     return out + "\n]\n";
 }
 
-} // namespace
-
 std::string table_output(const table_request& wanted)
 {
     const table_search search = admitted_search(wanted.query);
@@ -41,7 +37,7 @@ std::string table_output(const table_request& wanted)
     case output_format::csv:
         return rows_csv(result.rows);
     case output_format::json:
-        return as_json(result.rows);
+        return rows_json(result.rows);
     case output_format::text:
         break;
     }

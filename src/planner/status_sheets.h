@@ -13,6 +13,9 @@
 
 namespace varnholt::planner {
 
+// Every choice the window can end with, in the buttons' order: a Flasher only with "A lot".
+const std::vector<fighter_choice>& shown_choices();
+
 class status_sheets {
 public:
     // Computes every height, cut, build and choice the window can show of the Status.
