@@ -24,23 +24,24 @@ struct figure_words {
     std::string_view heading; // the text table's column
     std::string_view caption; // before its value in a fighter's text; empty: a rating, shown by
                               // its own caption line
+    std::string_view change_label; // before its difference in a what-if line
     sort_order order;
 };
 
 // Every figure in the order every table, list and text gives them.
 // clang-format off
 inline constexpr std::array<figure_words, 11> figure_names { {
-    { sort_field::str,         "STR",         "STR",   "STR",    sort_order::lowest_first },
-    { sort_field::kp,          "KP",          "KP",    "KP",     sort_order::lowest_first },
-    { sort_field::spd,         "SPD",         "SPD",   "SPD",    sort_order::lowest_first },
-    { sort_field::agl,         "AGL",         "AGL",   "AGL",    sort_order::lowest_first },
-    { sort_field::chn,         "CHN",         "CHN",   "CHN",    sort_order::lowest_first },
-    { sort_field::cnd,         "CND",         "CND",   "CND",    sort_order::lowest_first },
-    { sort_field::end,         "end",         "end",   "",       sort_order::highest_first },
-    { sort_field::stun,        "stun",        "stun",  "",       sort_order::highest_first },
-    { sort_field::end_percent, "end_percent", "end%",  "",       sort_order::highest_first },
-    { sort_field::scoring,     "scoring",     "score", "",       sort_order::highest_first },
-    { sort_field::weight,      "weight",      "wgt",   "Weight", sort_order::lowest_first },
+    { sort_field::str,         "STR",         "STR",   "STR",    "STR",     sort_order::lowest_first },
+    { sort_field::kp,          "KP",          "KP",    "KP",     "KP",      sort_order::lowest_first },
+    { sort_field::spd,         "SPD",         "SPD",   "SPD",    "SPD",     sort_order::lowest_first },
+    { sort_field::agl,         "AGL",         "AGL",   "AGL",    "AGL",     sort_order::lowest_first },
+    { sort_field::chn,         "CHN",         "CHN",   "CHN",    "CHN",     sort_order::lowest_first },
+    { sort_field::cnd,         "CND",         "CND",   "CND",    "CND",     sort_order::lowest_first },
+    { sort_field::end,         "end",         "end",   "",       "End",     sort_order::highest_first },
+    { sort_field::stun,        "stun",        "stun",  "",       "Stun",    sort_order::highest_first },
+    { sort_field::end_percent, "end_percent", "end%",  "",       "End%",    sort_order::highest_first },
+    { sort_field::scoring,     "scoring",     "score", "",       "Scoring", sort_order::highest_first },
+    { sort_field::weight,      "weight",      "wgt",   "Weight", "weight",  sort_order::lowest_first },
 } };
 // clang-format on
 
