@@ -143,7 +143,7 @@ TEST(TableSearch, SortedTopIsTheHeadOfTheStablySortedMatches)
             expected.begin(), expected.end(), [field](const fighter_row& a, const fighter_row& b) {
                 const std::int64_t x = figure(a.sheet, field);
                 const std::int64_t y = figure(b.sheet, field);
-                return is_rating(field) ? x > y : x < y;
+                return is_highest_first(field) ? x > y : x < y;
             });
         const std::string name(figure_name(field));
         EXPECT_EQ(searched({ "--min", "CND=12", "--sort", name }), csv_of(expected)) << name;
