@@ -55,13 +55,11 @@ std::string as_text(const fighter_row& row)
     const fighter_sheet& s = row.sheet;
     std::string out = design_line(row) + '\n';
     append_line(out, "T", s.total_aps);
-    append_line(out, "STR", s.stats.str);
-    append_line(out, "KP", s.stats.kp);
-    append_line(out, "SPD", s.stats.spd);
-    append_line(out, "AGL", s.stats.agl);
-    append_line(out, "CHN", s.stats.chn);
-    append_line(out, "CND", s.stats.cnd);
-    append_line(out, "Weight", s.weight);
+    for (const figure_words& f : figure_names) {
+        if (!f.caption.empty()) {
+            append_line(out, f.caption, figure(s, f.value));
+        }
+    }
     for (const std::string& line :
         { efficiency_caption(s.end, s.stun), percentage_caption(s.end_percent),
             scoring_caption(s.scoring), std::string(), compose_description(row.choice) }) {

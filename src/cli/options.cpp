@@ -2,6 +2,7 @@
 
 #include "command_errors.h"
 #include "help.h"
+#include "named_value.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,6 @@
 #include "table_command.h"
 
+#include "nearest_misses.h"
 #include "search.h"
 #include "table_text.h"
 
@@ -41,7 +42,13 @@ std::string table_output(const table_request& wanted)
     case output_format::text:
         break;
     }
-    return table_text(search, result);
+    std::string text = table_text(search, result);
+    if (result.matched == 0) {
+        for (const std::string& line : misses_lines(find_nearest_misses(search))) {
+            text += line + "\n";
+        }
+    }
+    return text;
 }
 
 } // namespace varnholt::cli

@@ -4,8 +4,11 @@
 // CSV and JSON spellings that every command shares.
 
 #include "fighter.h"
+#include "figures.h"
 #include "sheet.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,9 +16,28 @@
 
 namespace varnholt::planner {
 
-inline constexpr std::string_view csv_header = "status,height,cut,build,template,bias,kp,chn,cnd,"
-                                               "STR,KP,SPD,AGL,CHN,CND,end,stun,end_percent,"
-                                               "scoring,weight\n";
+inline constexpr std::string_view csv_choice_columns
+    = "status,height,cut,build,template,bias,kp,chn,cnd";
+
+// The choices' columns, then the figures'.
+inline constexpr auto csv_header_text = [] {
+    constexpr std::size_t size = [] {
+        std::size_t n = csv_choice_columns.size() + 1;
+        for (const figure_words& f : figure_names) {
+            n += f.spelling.size() + 1;
+        }
+        return n;
+    }();
+    std::array<char, size> text {};
+    auto at = std::copy(csv_choice_columns.begin(), csv_choice_columns.end(), text.begin());
+    for (const figure_words& f : figure_names) {
+        *at++ = ',';
+        at = std::copy(f.spelling.begin(), f.spelling.end(), at);
+    }
+    *at = '\n';
+    return text;
+}();
+inline constexpr std::string_view csv_header { csv_header_text.data(), csv_header_text.size() };
 
 struct fighter_row {
     std::int32_t status = 0;
@@ -35,7 +57,7 @@ void append_number(std::string& out, std::int64_t value);
 // "slugger,str,none,low,average,"
 void append_choice_fields(std::string& out, const fighter_choice& choice);
 
-// "STR,KP,SPD,AGL,CHN,CND,end,stun,end_percent,scoring," (the weight is left to the caller).
+// Every figure but the weight, each followed by a comma: the weight is left to the caller.
 void append_figure_fields(std::string& out, const fighter_sheet& sheet);
 
 // One CSV line in the column order of csv_header.

@@ -80,8 +80,8 @@ bool within(const fighter_sheet& sheet, const std::vector<figure_bound>& bounds)
 // first few, or, sorted with --top, the best few by a bounded selection that sorts nothing else.
 class row_collector : public match_sink {
 public:
-    // Room for every row that may be kept is reserved up front: growing a vector of a few
-    // hundred thousand rows copied them over and over. Untouched, the room costs no memory.
+    // Room for every row that may be kept is reserved up front, so that hundreds of thousands of
+    // rows are never copied as the vector grows. Untouched, the room costs no memory.
     row_collector(std::optional<sort_field> sort, std::optional<std::size_t> top, std::size_t most)
         : sort_(sort)
         , top_(top)
@@ -138,7 +138,7 @@ private:
     {
         const std::int64_t value
             = *sort_ == sort_field::weight ? weight : figure(block_row.sheet, *sort_);
-        return is_rating(*sort_) ? -value : value;
+        return is_highest_first(*sort_) ? -value : value;
     }
 
     // best_ is a heap whose front is the worst fighter kept.

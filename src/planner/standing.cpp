@@ -51,7 +51,7 @@ template <typename Visit> void visit_status(const status_sheets& sheets, Visit v
 // Whether a is better than b on the figure, the way `table` sorts it.
 bool better(sort_field field, std::int64_t a, std::int64_t b)
 {
-    return is_rating(field) ? a > b : a < b;
+    return is_highest_first(field) ? a > b : a < b;
 }
 
 } // namespace

@@ -74,29 +74,13 @@ std::vector<column> choice_columns(const table_search& s, bool shortened)
     return columns;
 }
 
-column figure_column(std::string_view header, sort_field field)
-{
-    return { figure_name(field), header, false,
-        [field](const fighter_row& r) { return std::to_string(figure(r.sheet, field)); } };
-}
-
 std::vector<column> text_columns(const table_search& s, bool shortened)
 {
     std::vector<column> columns = choice_columns(s, shortened);
-    for (column& c : std::vector<column> {
-             figure_column("STR", sort_field::str),
-             figure_column("KP", sort_field::kp),
-             figure_column("SPD", sort_field::spd),
-             figure_column("AGL", sort_field::agl),
-             figure_column("CHN", sort_field::chn),
-             figure_column("CND", sort_field::cnd),
-             figure_column("end", sort_field::end),
-             figure_column("stun", sort_field::stun),
-             figure_column("end%", sort_field::end_percent),
-             figure_column("score", sort_field::scoring),
-             figure_column("wgt", sort_field::weight),
-         }) {
-        columns.push_back(std::move(c));
+    for (const figure_words& f : figure_names) {
+        columns.push_back({ f.spelling, f.heading, false, [field = f.value](const fighter_row& r) {
+                               return std::to_string(figure(r.sheet, field));
+                           } });
     }
     return columns;
 }

@@ -11,7 +11,7 @@ namespace varnholt::planner {
 
 namespace {
 
-// The differences and labels are kept by a figure's value, which is its place in figure_names.
+// The differences are kept by a figure's value, which is its place in figure_names.
 constexpr bool figures_in_their_values_order()
 {
     for (std::size_t i = 0; i < figure_names.size(); ++i) {
@@ -22,9 +22,6 @@ constexpr bool figures_in_their_values_order()
     return true;
 }
 static_assert(figures_in_their_values_order());
-
-constexpr std::array<std::string_view, figure_names.size()> labels { "STR", "KP", "SPD", "AGL",
-    "CHN", "CND", "End", "Stun", "End%", "Scoring", "weight" };
 
 struct design {
     std::int32_t status;
@@ -156,7 +153,7 @@ std::vector<what_if_change> what_if(const fighter_row& now)
 void sort_changes(std::vector<what_if_change>& changes, sort_field field)
 {
     const std::size_t at = static_cast<std::size_t>(field);
-    const bool highest_first = is_rating(field);
+    const bool highest_first = is_highest_first(field);
     std::stable_sort(
         changes.begin(), changes.end(), [=](const what_if_change& a, const what_if_change& b) {
             return highest_first ? a.difference[at] > b.difference[at]
@@ -171,7 +168,7 @@ std::string choice_name(std::string_view group_control, std::string_view caption
 
 std::string_view figure_label(sort_field field)
 {
-    return labels[static_cast<std::size_t>(field)];
+    return figure_names[static_cast<std::size_t>(field)].change_label;
 }
 
 std::string what_if_line(const what_if_change& change)

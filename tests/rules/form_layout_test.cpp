@@ -56,6 +56,22 @@ TEST(FormLayout, TabPlacesGiveTheWindowsWalk)
     EXPECT_EQ(order.back()->name, "txtspd");
 }
 
+// Where siblings stack in the order they tab in: every control once, each group's buttons above
+// their box and the box above the label it covers.
+TEST(FormLayout, SiblingOrderHoldsEveryControlOnceAroundTheTabOrder)
+{
+    const auto siblings = sibling_order();
+    EXPECT_EQ(std::set<const control_layout*>(siblings.begin(), siblings.end()).size(),
+        form_layout().size());
+    EXPECT_EQ(siblings.size(), form_layout().size());
+    const auto place = [&siblings](std::string_view name) {
+        return std::find(siblings.begin(), siblings.end(), &layout_of(name)) - siblings.begin();
+    };
+    EXPECT_LT(place("kp3"), place("gbkp"));
+    EXPECT_EQ(place("gbkp") + 1, place("Label19"));
+    EXPECT_LT(place("gbkp"), place("chn1"));
+}
+
 // Which label names which box, and how each box reads, the window's accessibility test holds.
 TEST(FormLayout, LabelsThatNameBoxesAreLabels)
 {

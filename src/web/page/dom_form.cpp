@@ -4,7 +4,8 @@
 #include "entry_checks.h"
 #include "form_layout.h"
 #include "page_markup.h"
-#include "tab_stops.h"
+#include "radio_choices.h"
+#include "radio_group.h"
 #include "vocabulary.h"
 
 #include <array>
@@ -28,7 +29,7 @@ template <std::size_t n> std::array<int, n> places_of(const std::array<std::stri
 
 // Where the controls stand in the layout table, looked up once: every keystroke reaches them.
 struct control_places {
-    std::array<int, 20> radios = places_of(radio_names);
+    std::array<int, radio_count> radios = places_of(radio_names());
     std::array<int, 7> outputs = places_of(output_names);
     std::array<int, 3> ratings = places_of(rating_names);
     std::array<int, 2> entries = places_of(entry_names);
@@ -47,21 +48,24 @@ int radio_index(radio which)
     return places().radios[at(which)];
 }
 
-void set_tab_stop(const control_layout& button, bool stop)
-{
-    dom::set_tab_index(index_of(button.name), stop ? chain_position(button.name) : -1);
-}
-
-// The place of the checked button among its group's buttons, top to bottom.
-int checked_in_group(radio first, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        if (dom::is_checked(radio_index(static_cast<radio>(static_cast<int>(first) + i)))) {
-            return i;
-        }
+// The document keeps each button's state: its checked flag, and its tab index for the tab stop.
+class dom_buttons final : public radio_states {
+public:
+    bool is_checked(const control_layout& button) const override
+    {
+        return dom::is_checked(index_of(button.name));
     }
-    return -1;
-}
+    bool is_tab_stop(const control_layout& button) const override
+    {
+        return dom::tab_index(index_of(button.name)) > 0;
+    }
+    void set(const control_layout& button, bool checked, bool tab_stop) override
+    {
+        const int at = index_of(button.name);
+        dom::set_checked(at, checked);
+        dom::set_tab_index(at, tab_stop ? chain_position(button.name) : -1);
+    }
+};
 
 } // namespace
 
@@ -72,20 +76,8 @@ int index_of(std::string_view control)
 
 void check_radio_button(std::string_view button)
 {
-    const control_layout& clicked = layout_of(button);
-    for (const control_layout& b : form_layout()) {
-        if (b.kind != control_kind::radio || b.parent != clicked.parent) {
-            continue;
-        }
-        const int at = index_of(b.name);
-        // The browser checks a clicked button before this runs: it counts as becoming checked.
-        const bool was_checked = &b != &clicked && dom::is_checked(at);
-        const bool checked = &b == &clicked;
-        if (was_checked != checked) {
-            dom::set_checked(at, checked);
-            set_tab_stop(b, tab_stop_after(dom::tab_index(at) > 0, was_checked, checked));
-        }
-    }
+    dom_buttons buttons;
+    check_in_group(buttons, layout_of(button));
 }
 
 std::u16string dom_form::text(entry_box which) const
@@ -123,7 +115,7 @@ void dom_form::write_memo(std::string_view text)
 
 void dom_form::check_by_program(radio which)
 {
-    const control_layout& button = layout_of(radio_names[at(which)]);
+    const control_layout& button = layout_of(radio_names()[at(which)]);
     check_radio_button(button.name);
     announcement_.checked_by_program(layout_of(button.parent).caption, button.caption);
 }
@@ -134,18 +126,18 @@ void dom_form::pass_completed()
     announcement_.pass_completed();
 }
 
-shared_inputs dom_form::inputs() const
+std::optional<shared_inputs> dom_form::inputs() const
 {
+    const std::optional<fighter_template> which = checked_template(*this);
+    if (!which) {
+        return std::nullopt;
+    }
     shared_inputs in;
     in.status = utf8(text(entry_box::txtaps));
     in.height = utf8(text(entry_box::txtheight));
     in.cut = value_at<cut_level>(item_index(drop_down::cmbcuts));
     in.build = value_at<body_build>(item_index(drop_down::cmbbuild));
-    in.choice.which = static_cast<fighter_template>(checked_in_group(radio::slugger, 7));
-    in.choice.bias = static_cast<stat_bias>(checked_in_group(radio::bias1, 4));
-    in.choice.kp = static_cast<kp_level>(checked_in_group(radio::kp1, 3));
-    in.choice.chn = static_cast<level>(checked_in_group(radio::chn1, 3));
-    in.choice.cnd = static_cast<level>(checked_in_group(radio::cnd1, 3));
+    in.choice = checked_choice(*this, *which);
     return in;
 }
 

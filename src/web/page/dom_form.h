@@ -7,6 +7,7 @@
 #include "form_controls.h"
 #include "share_link.h"
 
+#include <optional>
 #include <string_view>
 
 namespace varnholt::web {
@@ -34,8 +35,8 @@ public:
     bool completed() const { return completed_; }
     const results_announcement& announcement() const { return announcement_; }
 
-    // What the inputs hold now; only meaningful once a recalculation has completed.
-    shared_inputs inputs() const;
+    // What the inputs hold now; nothing while no template is checked.
+    std::optional<shared_inputs> inputs() const;
 
 private:
     results_announcement announcement_;

@@ -4,13 +4,13 @@
 #include "chk_select.h"
 #include "dom.h"
 #include "dom_form.h"
+#include "entry_texts.h"
 #include "form_layout.h"
+#include "radio_choices.h"
 #include "share_link.h"
 #include "vocabulary.h"
 
 #include <exception>
-#include <map>
-#include <stdexcept>
 #include <string>
 
 namespace varnholt::web {
@@ -39,7 +39,7 @@ void recalculate()
         dom::announce(spoken);
     }
     if (form.completed()) {
-        dom::replace_fragment(to_fragment(form.inputs()));
+        dom::replace_fragment(to_fragment(*form.inputs()));
     }
 }
 
@@ -50,27 +50,15 @@ void enter(const shared_inputs& in)
     dom::write(index_of("txtheight"), in.height);
     dom::select(index_of("cmbcuts"), index_in_list(in.cut));
     dom::select(index_of("cmbbuild"), index_in_list(in.build));
-    const auto button = [](std::string_view group, int place) {
-        int seen = 0;
-        for (const control_layout& c : form_layout()) {
-            if (c.parent == group && c.kind == control_kind::radio && seen++ == place) {
-                check_radio_button(c.name);
-            }
-        }
-    };
-    button("gbtemp", static_cast<int>(in.choice.which));
-    button("gbbias", static_cast<int>(in.choice.bias));
-    button("gbkp", static_cast<int>(in.choice.kp));
-    button("gbchn", static_cast<int>(in.choice.chn));
-    button("gbcnd", static_cast<int>(in.choice.cnd));
+    for (const radio button : buttons_showing(in.choice)) {
+        check_radio_button(radio_names()[static_cast<std::size_t>(button)]);
+    }
 }
 
-// What each entry's text was at its last change. A change counts only when the text differs from
-// it, as in the window: a paste at the typing limit, or a character typed over the same one,
-// leaves the text as it was and raises nothing.
-std::map<std::string_view, std::u16string>& entry_texts()
+// The browser reports an input event also for an edit that left the text as it was.
+entry_texts& last_texts()
 {
-    static std::map<std::string_view, std::u16string> texts;
+    static entry_texts texts;
     return texts;
 }
 
@@ -78,20 +66,14 @@ void remember_entry_texts()
 {
     for (const control_layout& c : form_layout()) {
         if (c.kind == control_kind::entry) {
-            entry_texts()[c.name] = dom::value(index_of(c.name));
+            last_texts().remember(c.name, dom::value(index_of(c.name)));
         }
     }
 }
 
 bool text_changed(std::string_view entry)
 {
-    std::u16string text = dom::value(index_of(entry));
-    std::u16string& last = entry_texts()[entry];
-    if (text == last) {
-        return false;
-    }
-    last = std::move(text);
-    return true;
+    return last_texts().changed(entry, dom::value(index_of(entry)));
 }
 
 } // namespace
@@ -122,19 +104,15 @@ bool show_fighter(std::string_view fragment)
 
 std::string shown_fighter()
 {
-    const std::string fragment = to_fragment(dom_form().inputs());
+    const std::optional<shared_inputs> shown = dom_form().inputs();
+    const std::string fragment = shown ? to_fragment(*shown) : std::string {};
     return from_fragment(fragment) ? fragment : std::string {};
 }
 
 void input_event(std::string_view control)
 {
-    const control_layout* raised = nullptr;
-    try {
-        raised = &layout_of(control);
-    } catch (const std::invalid_argument&) {
-        return; // not one of the window's controls
-    }
-    if (raised->event == raises::nothing) {
+    const control_layout* raised = find_layout(control);
+    if (raised == nullptr || raised->event == raises::nothing) {
         return;
     }
     if (raised->kind == control_kind::entry && !text_changed(raised->name)) {
