@@ -147,8 +147,8 @@ std::string plan_answers::answer(std::string_view plan, std::string_view x_field
     append_rows(out, table, result.rows);
     if (search.sort) {
         out += ",\"sorted\":{\"key\":" + json_string(planner::figure_name(*search.sort))
-            + ",\"order\":\"" + (planner::is_rating(*search.sort) ? "descending" : "ascending")
-            + "\"}";
+            + ",\"order\":\""
+            + (planner::is_highest_first(*search.sort) ? "descending" : "ascending") + "\"}";
     }
     append_chart(out, chart_, drawing_);
     return out + "}";
