@@ -70,8 +70,10 @@ function cliArgs(plan) {
       }
     }
   }
-  if (plan.sort) {
-    args.push('--sort', plan.sort);
+  // The page sorts by Scoring Rating unless told otherwise; '' is the listing order.
+  const sort = plan.sort ?? 'scoring';
+  if (sort) {
+    args.push('--sort', sort);
   }
   if ((plan.top ?? '20') !== 'all') {
     args.push('--top', plan.top ?? '20');
@@ -113,7 +115,8 @@ const queries = {
     min: { CND: '12' }, max: { STR: '10' },
   },
   'a height range in listing order, every row': {
-    status: '3', height: '-2..0', top: 'all', sets: { template: ['flasher'], cut: ['low'], build: ['normal'] },
+    status: '3', height: '-2..0', top: 'all', sort: '',
+    sets: { template: ['flasher'], cut: ['low'], build: ['normal'] },
   },
   'an empty result': { status: '15', height: '5', min: { scoring: '99999' } },
 };
@@ -279,7 +282,7 @@ function lonelyDots(page, count) {
 }
 
 test('pointing at or tapping a dot off the front names its fighter; choosing it shows that fighter', async () => {
-  const plan = { status: '15', height: '5', sets: { cut: ['normal'], template: ['slugger'] }, top: '3' };
+  const plan = { status: '15', height: '5', sets: { cut: ['normal'], template: ['slugger'] }, top: '3', sort: '' };
   const page = await openPage(browser, { viewport: wide,
     fragment: '#plan.status=15&plan.height=5&plan.cut=normal&plan.build=any&plan.template=slugger&plan.top=3' });
   await settled(page);
