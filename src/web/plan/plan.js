@@ -421,7 +421,7 @@
         cell.scope = "col";
         cell.title = fighter.name;
         cell.textContent = `${i + 1} `;
-        for (const button of remove.cloneNode(true).children) {
+        for (const button of [...remove.cloneNode(true).children]) {
           button.setAttribute("data-fighter", fighter.fragment);
           button.setAttribute("aria-label", `${button.textContent} ${fighter.name}`);
           cell.appendChild(button);
