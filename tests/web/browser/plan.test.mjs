@@ -7,7 +7,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  cli, cliFighter, closeBrowser, expectedScreen, launchBrowser, openPage, outputs, settled, wide,
+  cli, cliArgs, cliFighter, closeBrowser, expectedScreen, figures, launchBrowser, openPage, outputs, retypePlan,
+  settled, wide,
 } from './page.mjs';
 
 let browser;
@@ -15,16 +16,6 @@ before(async () => {
   browser = await launchBrowser();
 });
 after(() => closeBrowser(browser));
-
-async function retypePlan(page, selector, text) {
-  await page.tab.click(selector, { count: 3 });
-  await page.shortcut('KeyA', 'selectAll');
-  if (text === '') {
-    await page.tab.keyboard.press('Backspace');
-  } else {
-    await page.tab.keyboard.type(text);
-  }
-}
 
 // Fills the plan as a person would: the sets' boxes ticked, the bounds typed once the Bounds are
 // open, the entries typed over, the lists picked.
@@ -53,32 +44,6 @@ async function enterPlan(page, plan) {
     await page.tab.select('#plan-sort', plan.sort);
   }
   await settled(page);
-}
-
-const figures = ['STR', 'KP', 'SPD', 'AGL', 'CHN', 'CND', 'end', 'stun', 'end_percent', 'scoring', 'weight'];
-
-// The same query on varnholt-cli's command line, its bounds in the order the page lists them.
-function cliArgs(plan) {
-  const args = ['--status', plan.status ?? '0', '--height', plan.height ?? 'any'];
-  for (const key of ['cut', 'build', 'template', 'bias', 'kp', 'chn', 'cnd']) {
-    args.push(`--${key}`, plan.sets?.[key]?.join(',') || 'any');
-  }
-  for (const field of figures) {
-    for (const end of ['min', 'max']) {
-      if (plan[end]?.[field] !== undefined) {
-        args.push(`--${end}`, `${field}=${plan[end][field]}`);
-      }
-    }
-  }
-  // The page sorts by Scoring Rating unless told otherwise; '' is the listing order.
-  const sort = plan.sort ?? 'scoring';
-  if (sort) {
-    args.push('--sort', sort);
-  }
-  if ((plan.top ?? '20') !== 'all') {
-    args.push('--top', plan.top ?? '20');
-  }
-  return args;
 }
 
 // What the text table says: its first line, its headings and its cells, or its note.

@@ -42,10 +42,12 @@ test('opens as the window does: stored texts, defaults, nothing calculated, Stat
   await page.close();
 });
 
-test('the page is one file under 300 KB, under 120 KB compressed', () => {
+// The window, the plan with its nearest fighters, and the kept fighters' list.
+test('the page is one file under 350 KB, under 130 KB compressed', () => {
   const page = fs.readFileSync(pageFile);
-  assert.ok(page.length < 300 * 1024, `${page.length} bytes`);
-  assert.ok(zlib.gzipSync(page, { level: 9 }).length < 120 * 1024);
+  assert.ok(page.length < 350 * 1024, `${page.length} bytes`);
+  const compressed = zlib.gzipSync(page, { level: 9 }).length;
+  assert.ok(compressed < 130 * 1024, `${compressed} bytes compressed`);
   assert.doesNotMatch(page.toString(), /<script[^>]+src=|<link[^>]+href=|\.wasm"/);
 });
 
