@@ -213,7 +213,12 @@ test('choosing a row, or a point of the chart, shows that fighter in the window'
   const shown = await page.shown();
   delete shown.checked;
   assert.deepEqual(shown, expectedScreen(cliFighter(fighterOf(front.at(-1)))));
-  assert.match(await page.tab.$eval('#plan-chart-note', (n) => n.textContent), /: Status 20, height /);
+  const said = await page.tab.$eval('#plan-chart-note', (n) => n.textContent);
+  assert.match(said, /: Status 20, height /);
+  // A point of the front says how many fighters it stands for, as any other point does.
+  const count = Number(await page.tab.$$eval('#plan-chart .on-front', (c) => c.at(-1).dataset.count));
+  assert.ok(count >= 1);
+  assert.equal(said.endsWith(` (${count})`), count > 1, said);
   // The front's first point under the finger.
   await (await page.tab.$('#plan-chart .on-front')).tap();
   const tapped = await page.shown();
