@@ -51,6 +51,26 @@ TEST_P(KeptSheets, GiveTheSameChart)
     EXPECT_EQ(kept.front, computed.front);
 }
 
+// One sweep for the rows and the chart gives what the two searches give apart.
+TEST_P(KeptSheets, GiveTheTableAndTheChartFromOneSweep)
+{
+    const search_result table = search_table(GetParam(), &status_11());
+    const search_chart chart
+        = chart_search(GetParam(), sort_field::weight, sort_field::stun, &status_11());
+    const table_and_chart both
+        = search_table_and_chart(GetParam(), sort_field::weight, sort_field::stun, &status_11());
+    EXPECT_EQ(both.table.searched, table.searched);
+    EXPECT_EQ(both.table.matched, table.matched);
+    EXPECT_EQ(csv_of(both.table.rows), csv_of(table.rows));
+    EXPECT_EQ(both.chart.matched, chart.matched);
+    ASSERT_EQ(both.chart.points.size(), chart.points.size());
+    for (std::size_t i = 0; i < chart.points.size(); ++i) {
+        EXPECT_EQ(csv_of({ both.chart.points[i].first }), csv_of({ chart.points[i].first }));
+        EXPECT_EQ(both.chart.points[i].count, chart.points[i].count);
+    }
+    EXPECT_EQ(both.chart.front, chart.front);
+}
+
 INSTANTIATE_TEST_SUITE_P(Searches, KeptSheets,
     testing::Values(search_of({ { "--status", "11" }, { "--height", "any" }, { "--cut", "any" },
                         { "--build", "any" }, { "--min", "cnd=10" }, { "--max", "weight=160" },

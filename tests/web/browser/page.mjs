@@ -164,7 +164,7 @@ export class VarnholtPage {
 
   // The address fragment, once the page has written the latest one.
   async fragment() {
-    await this.tab.waitForFunction(() => !Module.varnholtFragmentTimer);
+    await this.tab.waitForFunction(() => !varnholt.address.timer);
     return this.tab.evaluate(() => location.hash.slice(1));
   }
 }

@@ -171,6 +171,52 @@ test('a refused value is shown by its field in varnholt-cli\'s words; the result
   await page.close();
 });
 
+test('a refusal goes once its field\'s text is valid again, in every field', async () => {
+  const page = await openPage(browser, { viewport: wide });
+  await enterPlan(page, { status: '15', height: '5' });
+  await page.tab.click('.plan-bounds summary');
+  const refusal = () => page.tab.evaluate(() => ({
+    messages: [...document.querySelectorAll('.plan-error')].map((e) => e.textContent).join(''),
+    invalid: document.querySelectorAll('[aria-invalid]').length,
+  }));
+  const fields = [['#plan-status', 'x', '15'], ['#plan-height', '26', '5'], ['#plan-top', '0', '20']];
+  for (const end of ['min', 'max']) {
+    for (const figure of figures) {
+      fields.push([`input[data-key="${end}"][data-field="${figure}"]`, 'abc', '']);
+    }
+  }
+  for (const [selector, refused, valid] of fields) {
+    await retypePlan(page, selector, refused);
+    await settled(page);
+    const shown = await refusal();
+    assert.ok(shown.messages !== '' && shown.invalid === 1, `${selector}: ${JSON.stringify(shown)}`);
+    await retypePlan(page, selector, valid);
+    await settled(page);
+    assert.deepEqual(await refusal(), { messages: '', invalid: 0 }, selector);
+  }
+  await page.close();
+});
+
+test('the sorted heading says which way it sorts', async () => {
+  const page = await openPage(browser, { viewport: wide });
+  for (const [sort, order] of [['scoring', 'descending'], ['weight', 'ascending'], ['', null]]) {
+    await enterPlan(page, { status: '12', height: '3', sort });
+    const sorted = await page.tab.$$eval('#plan-results th[aria-sort]',
+      (cells) => cells.map((th) => [th.querySelector('button').dataset.sort, th.getAttribute('aria-sort')]));
+    assert.deepEqual(sorted, order ? [[sort, order]] : [], sort);
+  }
+  await page.close();
+});
+
+test('the plan answers at the largest Status and goes on answering', async () => {
+  const page = await openPage(browser, { viewport: wide });
+  await enterPlan(page, { status: '2147483647', height: '5', top: '3' });
+  await enterPlan(page, { status: '15', height: '5', top: '3' });
+  assert.deepEqual(await shownTable(page), cliTable({ status: '15', height: '5', top: '3' }));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 function cliError(args) {
   try {
     cli(['table', ...args]);

@@ -1,10 +1,10 @@
 #include "plan_compare.h"
 
-#include "entry_checks.h"
-#include "fighter_row.h"
+#include "fighter_fragment.h"
 #include "figures.h"
 #include "vocabulary.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -17,22 +17,32 @@ struct pinned {
     planner::fighter_row row;
 };
 
-std::vector<pinned> read_fighters(std::string_view fragments)
-{
+struct pinned_fighters {
     std::vector<pinned> fighters;
+    bool refused = false; // a further fighter was left out
+};
+
+pinned_fighters read_fighters(std::string_view fragments)
+{
+    pinned_fighters read;
+    std::vector<pinned>& fighters = read.fighters;
     while (!fragments.empty()) {
         const std::size_t end = fragments.find('\n');
         const std::string_view line = fragments.substr(0, end);
         fragments = end == std::string_view::npos ? std::string_view {} : fragments.substr(end + 1);
         const std::optional<shared_inputs> in = from_fragment(line);
-        if (!in) {
+        const bool known = std::any_of(fighters.begin(), fighters.end(),
+            [line](const pinned& f) { return f.fragment == line; });
+        if (!in || known) {
             continue;
         }
-        const entry_check entries = check_entries(in->status, in->height);
-        fighters.push_back({ std::string(line), *in,
-            planner::make_row(entries.status, entries.height, in->cut, in->build, in->choice) });
+        if (fighters.size() == pin_limit) {
+            read.refused = true;
+            break;
+        }
+        fighters.push_back({ std::string(line), *in, fighter_row_of(*in) });
     }
-    return fighters;
+    return read;
 }
 
 std::string row_json(std::string_view name, const std::vector<std::string>& cells,
@@ -70,14 +80,15 @@ std::string fighter_name(const shared_inputs& fighter)
 
 std::string compare_json(std::string_view fragments)
 {
-    const std::vector<pinned> fighters = read_fighters(fragments);
+    const pinned_fighters read = read_fighters(fragments);
+    const std::vector<pinned>& fighters = read.fighters;
     std::string out = "{\"fighters\":[";
     for (const pinned& f : fighters) {
         out += (&f == fighters.data() ? "" : ",");
         out += "{\"fragment\":" + planner::json_string(f.fragment)
             + ",\"name\":" + planner::json_string(fighter_name(f.in)) + '}';
     }
-    out += "],\"rows\":[";
+    out += std::string("],\"full\":") + (read.refused ? "true" : "false") + ",\"rows\":[";
     std::string rows;
     if (!fighters.empty()) {
         const auto choices = choices_of(fighters.front());

@@ -70,28 +70,8 @@ std::string percent_decoded(std::string_view text)
     return out;
 }
 
-// The characters a value keeps as they are in a link; the rest are percent-encoded.
-bool plain_in_link(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-        || std::string_view("-_.~:,").find(c) != std::string_view::npos;
-}
-
-std::string percent_encoded(std::string_view text)
-{
-    constexpr std::string_view hex = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : text) {
-        if (plain_in_link(c)) {
-            out += c;
-        } else {
-            out += '%';
-            out += hex[static_cast<unsigned char>(c) >> 4];
-            out += hex[static_cast<unsigned char>(c) & 0xf];
-        }
-    }
-    return out;
-}
+// The characters a link's value keeps as they are; the rest are percent-encoded.
+constexpr std::string_view plain_in_link = "-_.~:,";
 
 // One "key=value" pair after those before it, '&' between them, both sides percent-encoded.
 void append_pair(
@@ -99,15 +79,10 @@ void append_pair(
 {
     out.append(out.empty() ? "" : "&")
         .append(prefix)
-        .append(percent_encoded(key))
+        .append(percent_encoded(key, plain_in_link))
         .append("=")
-        .append(percent_encoded(value));
+        .append(percent_encoded(value, plain_in_link));
 }
-
-struct plan_pair {
-    std::string key;
-    std::string value;
-};
 
 plan_pair split_pair(std::string_view pair)
 {
@@ -254,6 +229,33 @@ std::string fields_text(const planner::table_query& query)
 }
 
 } // namespace
+
+std::string percent_encoded(std::string_view text, std::string_view plain)
+{
+    constexpr std::string_view hex = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const bool alphanumeric
+            = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (alphanumeric || plain.find(c) != std::string_view::npos) {
+            out += c;
+        } else {
+            out += '%';
+            out += hex[static_cast<unsigned char>(c) >> 4];
+            out += hex[static_cast<unsigned char>(c) & 0xf];
+        }
+    }
+    return out;
+}
+
+std::vector<plan_pair> plan_pairs(std::string_view text)
+{
+    std::vector<plan_pair> pairs;
+    for (const std::string_view pair : pairs_of(text)) {
+        pairs.push_back(split_pair(pair));
+    }
+    return pairs;
+}
 
 read_plan read_plan_query(std::string_view text)
 {

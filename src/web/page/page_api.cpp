@@ -1,10 +1,10 @@
 // The page's C API: what its script calls. Texts in and out are UTF-8.
 
+#include "c_api.h"
 #include "domain_digest.h"
 #include "page.h"
 
 #include <emscripten.h>
-#include <string>
 
 extern "C" {
 
@@ -24,8 +24,6 @@ EMSCRIPTEN_KEEPALIVE void varnholt_input_event(const char* control)
 // For the tests: the whole domain's digest, computed here, to hold against the native one.
 EMSCRIPTEN_KEEPALIVE const char* varnholt_domain_digest()
 {
-    static std::string hex;
-    hex = varnholt::digest_hex(varnholt::digest_domain().value);
-    return hex.c_str();
+    return varnholt::web::kept(varnholt::digest_hex(varnholt::digest_domain().value));
 }
 }

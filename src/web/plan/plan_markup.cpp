@@ -3,6 +3,8 @@
 #include "figures.h"
 #include "form_layout.h"
 #include "html_text.h"
+#include "plan_chart.h"
+#include "plan_css.h"
 #include "vocabulary.h"
 
 #include <string_view>
@@ -52,23 +54,31 @@ std::string error_slot(std::string_view key)
         + " class=\"plan-error\"></span>";
 }
 
+// A field named with a caption of the window's, told apart from the window's own for a screen
+// reader, its caption kept in its name: "Plan: Status".
+std::string plan_name(std::string_view caption)
+{
+    return attribute("aria-label", std::string(plan_title) + ": " + std::string(caption));
+}
+
 // A text field of the query: its label, the field and the place its error is shown.
-std::string text_field(std::string_view key, std::string_view caption, std::string_view value)
+std::string text_field(std::string_view key, std::string_view caption, std::string_view value,
+    std::string_view name = {})
 {
     const std::string id = "plan-" + std::string(key);
     return "<div class=\"plan-field\"><label" + attribute("for", id) + '>' + escaped(caption)
         + "</label><input" + attribute("id", id) + attribute("data-key", key)
         + " type=\"text\" autocomplete=\"off\" spellcheck=\"false\"" + attribute("value", value)
-        + attribute("aria-describedby", "plan-error-" + std::string(key)) + '>' + error_slot(key)
-        + "</div>";
+        + attribute("aria-describedby", "plan-error-" + std::string(key)) + std::string(name) + '>'
+        + error_slot(key) + "</div>";
 }
 
 // A choice as a set of boxes, one per item in the list's order, spelled as the command line
 // spells it.
 template <typename Value> std::string choice_set(std::string_view key, std::string_view caption)
 {
-    std::string html = "<fieldset class=\"plan-set\"" + attribute("data-key", key) + "><legend>"
-        + escaped(caption) + "</legend>";
+    std::string html = "<fieldset class=\"plan-set\"" + attribute("data-key", key)
+        + plan_name(caption) + "><legend>" + escaped(caption) + "</legend>";
     for (const auto& row : words_of<Value>()) {
         html += "<label><input type=\"checkbox\"" + attribute("value", row.spelling) + '>'
             + escaped(row.caption) + "</label>";
@@ -126,8 +136,10 @@ std::string sort_field()
 std::string query_form()
 {
     std::string html = "<form id=\"planform\" class=\"plan-form\" novalidate>";
-    html += "<div class=\"plan-fields\">" + text_field("status", layout_of("Label7").caption, "0")
-        + text_field("height", layout_of("Label6").caption, "any") + sort_field()
+    const std::string_view status = layout_of("Label7").caption;
+    const std::string_view height = layout_of("Label6").caption;
+    html += "<div class=\"plan-fields\">" + text_field("status", status, "0", plan_name(status))
+        + text_field("height", height, "any", plan_name(height)) + sort_field()
         + text_field("top", rows_caption, default_rows) + "</div>";
     html += "<div class=\"plan-sets\">" + choice_set<cut_level>("cut", layout_of("Label5").caption)
         + choice_set<body_build>("build", layout_of("Label8").caption)
@@ -171,9 +183,10 @@ std::string chart()
         + "<label for=\"plan-y\">" + escaped(up_caption) + "</label><select id=\"plan-y\">"
         + figure_options(default_up)
         + "</select></div></div><p id=\"plan-chart-hint\" class=\"plan-hint\">"
-        + escaped(chart_hint)
-        + "</p><svg id=\"plan-chart\" class=\"plan-chart\" viewBox=\"0 0 320 220\" "
-          "role=\"application\" tabindex=\"0\" aria-labelledby=\"plan-chart-title\" "
+        + escaped(chart_hint) + "</p><svg id=\"plan-chart\" class=\"plan-chart\""
+        + attribute(
+            "viewBox", "0 0 " + std::to_string(chart_width) + ' ' + std::to_string(chart_height))
+        + " role=\"application\" tabindex=\"0\" aria-labelledby=\"plan-chart-title\" "
           "aria-describedby=\"plan-chart-hint plan-chart-note\"></svg><p id=\"plan-chart-note\" "
           "class=\"plan-note\" aria-live=\"polite\"></p></section>";
 }
@@ -207,56 +220,7 @@ std::string plan_markup()
 
 std::string plan_style()
 {
-    std::string css;
-    // The window keeps its size; the plan takes the rest of a wide screen, or goes below it.
-    css += "main{display:flex;flex-wrap:wrap;justify-content:center;align-items:flex-start;"
-           "gap:8px 16px}";
-    css += ".form{flex:none}";
-    css += ".plan{box-sizing:border-box;flex:1 1 360px;max-width:760px;min-width:0;padding:4px "
-           "8px 16px;color:#dfffdf;font:13px/1.35 \"Liberation Sans\",Arial,sans-serif}";
-    // Painted on its own, so that the window's keys leave its rows and chart as they were drawn.
-    css += ".plan{isolation:isolate}.plan *{box-sizing:border-box}";
-    css += ".plan h2{margin:4px 0;font-size:17px}.plan h3{margin:12px 0 4px;font-size:15px}";
-    css += ".plan-hint,.plan-note{margin:4px 0}";
-    css += ".plan-fields{display:flex;flex-wrap:wrap;gap:4px 12px}";
-    css += ".plan-field{display:flex;flex-direction:column;min-width:0}";
-    css += ".plan input[type=text]{width:7em;max-width:100%;font:inherit;padding:2px 4px}";
-    css += ".plan select{font:inherit;max-width:100%}";
-    css += ".plan-error{color:#fff;background:#a00;font-weight:bold;padding:0 3px}";
-    css += ".plan-error:empty{display:none}";
-    css += ".plan [aria-invalid=true]{outline:2px solid #f44}";
-    css += ".plan-sets{display:flex;flex-wrap:wrap;gap:4px}";
-    css += ".plan-set{margin:0;padding:2px 6px 4px;border:1px solid rgba(255,255,255,.45);"
-           "min-width:0}";
-    css += ".plan-set label{display:inline-block;margin-right:8px;white-space:nowrap}";
-    css += ".plan-bounds{margin:6px 0}.plan-bounds summary{cursor:pointer;font-weight:bold}";
-    css += ".plan-bounds td,.plan-bounds th{padding:1px 6px 1px 0;text-align:left}";
-    css += ".plan-line{font-weight:bold;overflow-wrap:anywhere}";
-    css += ".plan-actions{display:flex;flex-wrap:wrap;gap:6px;margin:4px 0}";
-    css += ".plan button{font:inherit;min-height:24px}";
-    // Wide tables scroll inside their own box, so the page never scrolls sideways.
-    css += ".plan-scroll{max-width:100%;overflow-x:auto}";
-    css += ".plan-table{border-collapse:collapse;background:#fff;color:#000;font-size:12px}";
-    css += ".plan-table th,.plan-table td{padding:1px 4px;border:1px solid #bbb;white-space:nowrap;"
-           "text-align:right}";
-    css += ".plan-table th[scope=row]{text-align:left}";
-    css += ".plan-table th button{font:inherit;font-weight:bold;border:0;background:none;"
-           "padding:0;cursor:pointer;color:inherit}";
-    css += ".plan-table th[aria-sort=ascending] button::after{content:\" \\25b2\"}";
-    css += ".plan-table th[aria-sort=descending] button::after{content:\" \\25bc\"}";
-    css += ".plan-table tbody tr{cursor:pointer}";
-    css += ".plan-table tr.chosen{background:#ffe88a}";
-    css += ".plan-table .difference{display:block;color:#555}";
-    css += ".plan-chart{display:block;width:100%;max-width:520px;height:auto;background:#fff;"
-           "touch-action:manipulation}";
-    css += ".plan-chart .points{fill:none;stroke:#2a7;stroke-width:4;stroke-linecap:round}"
-           ".plan-chart .front{fill:none;stroke:#c30;stroke-width:1.5}";
-    css += ".plan-chart .on-front{fill:#c30}.plan-chart .chosen{fill:none;stroke:#00f;"
-           "stroke-width:2}";
-    css += ".plan-chart .axis{fill:none;stroke:#000}.plan-chart text{font:10px "
-           "sans-serif;fill:#000}";
-    css += ".plan :focus-visible{outline:2px solid #ff0;outline-offset:1px}";
-    return css;
+    return std::string(plan_css);
 }
 
 } // namespace varnholt::web

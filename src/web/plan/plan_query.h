@@ -27,6 +27,18 @@ struct read_plan {
     std::optional<planner::table_search> search; // the search, when there are none
 };
 
+// A pair of a plan, both sides percent-decoded.
+struct plan_pair {
+    std::string key;
+    std::string value;
+};
+
+// The plan's non-empty pairs in order.
+std::vector<plan_pair> plan_pairs(std::string_view text);
+
+// The text with every byte but letters, digits and those of `plain` as %XX.
+std::string percent_encoded(std::string_view text, std::string_view plain);
+
 // Reads and checks the plan as far as `table` would before searching: every pair, then the
 // missing entries and crossed bounds, then the window's checks of the Status and heights.
 read_plan read_plan_query(std::string_view text);

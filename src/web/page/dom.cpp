@@ -10,16 +10,14 @@ namespace {
 
 // clang-format off
 EM_JS(void, js_bind_controls, (const char* ids), {
-    Module.varnholtControls = UTF8ToString(ids).split(" ").map(function(id) {
-        return document.getElementById(id);
-    });
+    varnholt.controls = UTF8ToString(ids).split(" ").map((id) => document.getElementById(id));
 });
 
 // Copies up to `capacity` UTF-16 units of the control's value; returns its whole length.
 EM_JS(int, js_value, (int index, char16_t* buffer, int capacity), {
-    var text = Module.varnholtControls[index].value;
-    var count = Math.min(text.length, capacity);
-    for (var i = 0; i < count; ++i) {
+    const text = varnholt.controls[index].value;
+    const count = Math.min(text.length, capacity);
+    for (let i = 0; i < count; ++i) {
         HEAPU16[(buffer >> 1) + i] = text.charCodeAt(i);
     }
     return text.length;
@@ -29,13 +27,13 @@ EM_JS(int, js_value, (int index, char16_t* buffer, int capacity), {
 // new description shows from its top, scrolled there with the next frame: reading or setting the
 // scroll position now would lay out the page within the keystroke.
 EM_JS(void, js_write, (int index, const char* utf8), {
-    var control = Module.varnholtControls[index];
-    var text = UTF8ToString(utf8);
+    const control = varnholt.controls[index];
+    const text = UTF8ToString(utf8);
     if (control.tagName === "INPUT" || control.tagName === "TEXTAREA") {
         if (control.value !== text) {
             control.value = text;
             if (control.tagName === "TEXTAREA") {
-                requestAnimationFrame(function() {
+                requestAnimationFrame(() => {
                     control.scrollTop = 0;
                 });
             }
@@ -46,31 +44,31 @@ EM_JS(void, js_write, (int index, const char* utf8), {
 });
 
 EM_JS(int, js_selected_index, (int index), {
-    return Module.varnholtControls[index].selectedIndex;
+    return varnholt.controls[index].selectedIndex;
 });
 
 EM_JS(void, js_select, (int index, int item), {
-    Module.varnholtControls[index].selectedIndex = item;
+    varnholt.controls[index].selectedIndex = item;
 });
 
 EM_JS(int, js_is_checked, (int index), {
-    return Module.varnholtControls[index].checked ? 1 : 0;
+    return varnholt.controls[index].checked ? 1 : 0;
 });
 
 EM_JS(void, js_set_checked, (int index, int checked), {
-    Module.varnholtControls[index].checked = checked !== 0;
+    varnholt.controls[index].checked = checked !== 0;
 });
 
 EM_JS(int, js_tab_index, (int index), {
-    return Module.varnholtControls[index].tabIndex;
+    return varnholt.controls[index].tabIndex;
 });
 
 EM_JS(void, js_set_tab_index, (int index, int tab_index), {
-    Module.varnholtControls[index].tabIndex = tab_index;
+    varnholt.controls[index].tabIndex = tab_index;
 });
 
 EM_JS(void, js_focus_selected, (int index), {
-    var control = Module.varnholtControls[index];
+    const control = varnholt.controls[index];
     control.focus();
     control.select();
 });
@@ -84,18 +82,18 @@ EM_JS(void, js_show_error, (const char* message), {
 });
 
 EM_JS(void, js_announce, (const char* text), {
-    var region = document.getElementById("announcer");
-    var spoken = UTF8ToString(text);
+    const region = document.getElementById("announcer");
+    const spoken = UTF8ToString(text);
     if (region.textContent !== spoken) {
         region.textContent = spoken;
     }
 });
 
 // The address holds the fighter's part, written here, and the plan's, which the plan's binding
-// sets; Module.varnholtWriteAddress (page.js) joins them once the keys pause.
+// sets; varnholt.address (page.js) joins them once the keys pause.
 EM_JS(void, js_replace_fragment, (const char* fragment), {
-    Module.varnholtFighterPart = UTF8ToString(fragment);
-    Module.varnholtWriteAddress();
+    varnholt.address.fighter = UTF8ToString(fragment);
+    varnholt.address.write();
 });
 // clang-format on
 
