@@ -503,6 +503,17 @@
       } catch {
         this.storable = false;
       }
+      this.load(stored);
+      // Another tab of the page that keeps a fighter writes the list: this one reads it again,
+      // so that its next change keeps what the other kept.
+      addEventListener("storage", (event) => {
+        if (event.key === this.key && this.storable) {
+          this.load(event.newValue || "");
+        }
+      });
+    },
+
+    load(stored) {
       const answer = this.withBytes(new TextEncoder().encode(stored), "varnholt_kept_load");
       this.storable = this.storable && answer.readable;
       this.draw(answer);

@@ -126,9 +126,9 @@ test('the export is one file of links, and importing it merges without losing or
   assert.equal(file, `${heading}\nSlugger\t${address}#${slugger}\n`);
   // Another browser's list: the same name for another fighter, and the same entry again.
   await importFile(page, 'other.txt', `\ufeff${heading}\r\nSlugger\t${address}#${dancer}\r\n\r\nSlugger\t#${slugger}\r\n`);
-  assert.equal(await note(page, /added/), '1 fighter added to the kept fighters.');
+  assert.equal(await note(page, /^1 fighter added/), '1 fighter added to the kept fighters.');
   await importFile(page, 'mine.txt', file);
-  assert.equal(await note(page, /added/), '0 fighters added to the kept fighters.');
+  assert.equal(await note(page, /^0 fighters added/), '0 fighters added to the kept fighters.');
   assert.deepEqual(await keptList(page), [['Slugger', slugger], ['Slugger (2)', dancer]]);
   await page.close();
 });
@@ -195,4 +195,22 @@ test('a damaged stored list is shown as such and never overwritten; a full stora
   await page.tab.evaluate(() => localStorage.clear());
   assert.deepEqual(page.errors, []);
   await page.close();
+});
+
+test('two tabs of the page keep into one list', async () => {
+  const first = await freshPage({ fragment: `#${slugger}` });
+  const second = await openPage(browser, { viewport: wide, fragment: `#${dancer}` });
+  const listed = (page, length) => page.tab.waitForFunction((n) =>
+    document.querySelectorAll('#kept-list li').length === n, { polling: 'mutation', timeout: 10_000 }, length);
+  await first.tab.bringToFront();
+  await keepUnder(first, 'From the first', '#kept-window');
+  await listed(second, 1);
+  await second.tab.bringToFront();
+  await keepUnder(second, 'From the second', '#kept-window');
+  await listed(first, 2);
+  const both = [['From the first', slugger], ['From the second', dancer]];
+  assert.deepEqual(await keptList(first), both);
+  assert.deepEqual(await keptList(second), both);
+  await first.close();
+  await second.close();
 });
