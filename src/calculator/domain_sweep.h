@@ -65,16 +65,14 @@ struct domain_visitor {
     void leave_block(const domain_block&) { }
 };
 
-// Listing order: Status, height, cut, build, then the choices in the range's order. A Flasher is
-// computed with KP "A lot", whatever its choice says, as the window shows it.
-template <typename Visitor> void sweep_domain(const domain_range& range, Visitor& visitor)
+// The steps of every sweep, over a source of sheets that gives each block's sheets and each
+// kept fighter's weight at a build: computed afresh, or read from sheets computed before.
+// Listing order: Status, height, cut, build, then the choices in the range's order.
+template <typename Source, typename Visitor>
+void sweep_sheets(const domain_range& range, Source& source, Visitor& visitor)
 {
-    struct kept_fighter {
-        std::size_t choice_at;
-        weight_of_stats stats;
-    };
-    std::vector<kept_fighter> kept;
-    kept.reserve(range.choices.size());
+    // Filled by place, not pushed: nothing in the loops may throw.
+    std::vector<typename Source::kept_fighter> kept(range.choices.size());
     // Counted in 64 bits, so that a range ending at the largest 32-bit Status ends.
     for (std::int64_t wide = range.first_status; wide <= range.last_status; ++wide) {
         const auto status = static_cast<std::int32_t>(wide);
@@ -84,34 +82,87 @@ template <typename Visitor> void sweep_domain(const domain_range& range, Visitor
                 if (!visitor.enter_block(block)) {
                     continue;
                 }
-                kept.clear();
-                fighter_inputs in;
-                in.height = height;
-                in.cut = cut;
+                source.enter_block(block);
+                std::size_t kept_count = 0;
                 for (std::size_t at = 0; at < range.choices.size(); ++at) {
-                    in.choice = range.choices[at];
-                    in.choice.kp = effective_kp(in.choice);
-                    const fighter_sheet sheet = compute_unweighed_sheet(status, in);
+                    const fighter_sheet& sheet = source.sheet(at);
                     if (visitor.keep(block, at, sheet)) {
-                        kept.push_back(
-                            { at, calc_weight_of_stats(sheet.stats.str, sheet.stats.agl) });
+                        kept[kept_count++] = source.kept(at, sheet);
                     }
                 }
                 for (const body_build build : range.builds) {
-                    if (kept.empty() || !visitor.enter_build(block, build)) {
+                    if (kept_count == 0 || !visitor.enter_build(block, build)) {
                         continue;
                     }
-                    in.build = build;
-                    const std::int32_t offset = in.build_offset();
-                    for (const kept_fighter& f : kept) {
-                        visitor.weigh(block, build, f.choice_at,
-                            static_cast<std::int32_t>(calc_weight(f.stats, offset, height)));
+                    source.enter_build(build);
+                    for (std::size_t k = 0; k < kept_count; ++k) {
+                        visitor.weigh(block, build, kept[k].choice_at, source.weight(kept[k]));
                     }
                 }
                 visitor.leave_block(block);
             }
         }
     }
+}
+
+// The sheets of a range computed as the sweep reaches them. A Flasher is computed with KP
+// "A lot", whatever its choice says, as the window shows it.
+class computed_sheets {
+public:
+    struct kept_fighter {
+        std::size_t choice_at = 0;
+        weight_of_stats stats;
+    };
+
+    explicit computed_sheets(std::span<const fighter_choice> choices)
+        : choices_(choices)
+    {
+    }
+
+    void enter_block(const domain_block& block)
+    {
+        status_ = block.status;
+        in_ = fighter_inputs {};
+        in_.height = block.height;
+        in_.cut = block.cut;
+    }
+
+    // Its weight left 0.
+    fighter_sheet sheet(std::size_t choice_at)
+    {
+        in_.choice = choices_[choice_at];
+        in_.choice.kp = effective_kp(in_.choice);
+        return compute_unweighed_sheet(status_, in_);
+    }
+
+    static kept_fighter kept(std::size_t choice_at, const fighter_sheet& sheet)
+    {
+        return { choice_at, calc_weight_of_stats(sheet.stats.str, sheet.stats.agl) };
+    }
+
+    void enter_build(body_build build)
+    {
+        in_.build = build;
+        build_offset_ = in_.build_offset();
+    }
+
+    std::int32_t weight(const kept_fighter& f) const
+    {
+        return static_cast<std::int32_t>(calc_weight(f.stats, build_offset_, in_.height));
+    }
+
+private:
+    std::span<const fighter_choice> choices_;
+    std::int32_t status_ = 0;
+    fighter_inputs in_;
+    std::int32_t build_offset_ = 0;
+};
+
+// Every fighter of the range, computed.
+template <typename Visitor> void sweep_domain(const domain_range& range, Visitor& visitor)
+{
+    computed_sheets source(range.choices);
+    sweep_sheets(range, source, visitor);
 }
 
 } // namespace varnholt
