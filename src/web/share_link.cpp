@@ -4,6 +4,7 @@
 #include "errors.h"
 #include "form_layout.h"
 #include "plan_query.h"
+#include "query_pairs.h"
 #include "vocabulary.h"
 
 #include <array>
@@ -79,15 +80,14 @@ bool admitted_entries(const shared_inputs& in)
 // Reads one "key=value" pair, marking its key as seen; a repeated or unknown key fails.
 bool read_pair(shared_inputs& in, std::array<bool, 9>& seen, std::string_view pair)
 {
-    const std::size_t equals = pair.find('=');
-    if (equals == std::string_view::npos) {
+    const written_pair p = split_pair(pair);
+    if (!p.value) {
         return false;
     }
-    const std::string_view key = pair.substr(0, equals);
     for (std::size_t k = 0; k < link_inputs.size(); ++k) {
-        if (link_inputs[k].key == key && !seen[k]) {
+        if (link_inputs[k].key == p.key && !seen[k]) {
             seen[k] = true;
-            return link_inputs[k].read(in, pair.substr(equals + 1));
+            return link_inputs[k].read(in, *p.value);
         }
     }
     return false;
@@ -108,7 +108,7 @@ std::string to_fragment(const shared_inputs& in)
 {
     std::string fragment;
     for (const auto& [key, value] : link_pairs(in)) {
-        fragment.append(fragment.empty() ? "" : "&").append(key).append("=").append(value);
+        append_pair(fragment, key, value);
     }
     return fragment;
 }
@@ -124,17 +124,14 @@ std::optional<shared_inputs> from_fragment(std::string_view link)
     }
     shared_inputs in;
     std::array<bool, 9> seen {};
-    std::size_t start = 0;
-    for (std::size_t k = 0; k < link_inputs.size(); ++k) {
-        const std::size_t end = fragment.find('&', start);
-        const bool last = k + 1 == link_inputs.size();
-        if ((end == std::string_view::npos) != last) {
-            return std::nullopt; // too few or too many pairs
-        }
-        if (!read_pair(in, seen, fragment.substr(start, end - start))) {
+    const std::vector<std::string_view> pairs = pairs_in(fragment);
+    if (pairs.size() != link_inputs.size()) {
+        return std::nullopt; // too few or too many pairs
+    }
+    for (const std::string_view pair : pairs) {
+        if (!read_pair(in, seen, pair)) {
             return std::nullopt;
         }
-        start = end + 1;
     }
     if (!admitted_entries(in)) {
         return std::nullopt;

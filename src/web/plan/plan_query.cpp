@@ -4,6 +4,7 @@
 #include "entry_checks.h"
 #include "entry_error.h"
 #include "errors.h"
+#include "query_pairs.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -18,24 +19,15 @@ constexpr std::size_t longest_plan = 2000;
 
 constexpr std::string_view link_prefix = "plan.";
 
-// Each '&'-separated pair in turn, empty ones included.
-template <typename Visit> void for_each_pair(std::string_view text, Visit visit)
-{
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('&', start), text.size());
-        visit(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
-
+// The plan's pairs; an empty one says nothing.
 std::vector<std::string_view> pairs_of(std::string_view text)
 {
     std::vector<std::string_view> pairs;
-    for_each_pair(text, [&](std::string_view pair) {
+    for (const std::string_view pair : pairs_in(text)) {
         if (!pair.empty()) {
             pairs.push_back(pair);
         }
-    });
+    }
     return pairs;
 }
 
@@ -73,24 +65,19 @@ std::string percent_decoded(std::string_view text)
 // The characters a link's value keeps as they are; the rest are percent-encoded.
 constexpr std::string_view plain_in_link = "-_.~:,";
 
-// One "key=value" pair after those before it, '&' between them, both sides percent-encoded.
-void append_pair(
+// One pair of the link, both sides percent-encoded, the key prefixed.
+void append_link_pair(
     std::string& out, std::string_view prefix, std::string_view key, std::string_view value)
 {
-    out.append(out.empty() ? "" : "&")
-        .append(prefix)
-        .append(percent_encoded(key, plain_in_link))
-        .append("=")
-        .append(percent_encoded(value, plain_in_link));
+    append_pair(out, std::string(prefix) + percent_encoded(key, plain_in_link),
+        percent_encoded(value, plain_in_link));
 }
 
-plan_pair split_pair(std::string_view pair)
+// A pair without a '=' is a key with an empty value.
+plan_pair decoded_pair(std::string_view pair)
 {
-    const std::size_t equals = pair.find('=');
-    if (equals == std::string_view::npos) {
-        return { percent_decoded(pair), {} };
-    }
-    return { percent_decoded(pair.substr(0, equals)), percent_decoded(pair.substr(equals + 1)) };
+    const written_pair p = split_pair(pair);
+    return { percent_decoded(p.key), percent_decoded(p.value.value_or("")) };
 }
 
 bool is_query_key(std::string_view key)
@@ -186,7 +173,7 @@ checked_plan check_plan_text(std::string_view text)
     }
     checked.query.top = page_top;
     for (const std::string_view pair : pairs_of(text)) {
-        read_pair(checked.query, checked.plan.errors, split_pair(pair));
+        read_pair(checked.query, checked.plan.errors, decoded_pair(pair));
     }
     if (checked.plan.errors.empty()) {
         check_plan(checked.query, checked.plan);
@@ -223,7 +210,7 @@ std::string fields_text(const planner::table_query& query)
     pairs.emplace_back("top", query.top ? std::to_string(*query.top) : "all");
     std::string text;
     for (const auto& [key, value] : pairs) {
-        append_pair(text, "", key, value);
+        append_link_pair(text, "", key, value);
     }
     return text;
 }
@@ -252,7 +239,7 @@ std::vector<plan_pair> plan_pairs(std::string_view text)
 {
     std::vector<plan_pair> pairs;
     for (const std::string_view pair : pairs_of(text)) {
-        pairs.push_back(split_pair(pair));
+        pairs.push_back(decoded_pair(pair));
     }
     return pairs;
 }
@@ -269,8 +256,8 @@ std::string plan_link(std::string_view text)
     }
     std::string link;
     for (const std::string_view pair : pairs_of(text)) {
-        const plan_pair p = split_pair(pair);
-        append_pair(link, link_prefix, p.key, p.value);
+        const plan_pair p = decoded_pair(pair);
+        append_link_pair(link, link_prefix, p.key, p.value);
     }
     return link;
 }
@@ -303,16 +290,13 @@ std::string plan_from_fragment(std::string_view fragment)
 std::string fighter_part(std::string_view fragment)
 {
     // Empty pairs stay, for the fighter's reader to refuse as before.
-    std::string part;
-    bool first = true;
-    for_each_pair(fragment, [&](std::string_view pair) {
+    std::vector<std::string_view> part;
+    for (const std::string_view pair : pairs_in(fragment)) {
         if (!pair.starts_with(link_prefix)) {
-            part += first ? "" : "&";
-            part += pair;
-            first = false;
+            part.push_back(pair);
         }
-    });
-    return part;
+    }
+    return joined_pairs(part);
 }
 
 } // namespace varnholt::web
