@@ -65,14 +65,16 @@ struct domain_visitor {
     void leave_block(const domain_block&) { }
 };
 
-// The steps of every sweep, over a source of sheets that gives each block's sheets and each
-// kept fighter's weight at a build: computed afresh, or read from sheets computed before.
+// The steps of every sweep, over a source of sheets: computed afresh, or read from sheets
+// computed before. For each block the source gives a reader of its sheets, which keeps what a
+// fighter's weight needs and gives a reader of the weights at each build.
 // Listing order: Status, height, cut, build, then the choices in the range's order.
 template <typename Source, typename Visitor>
-void sweep_sheets(const domain_range& range, Source& source, Visitor& visitor)
+void sweep_sheets(const domain_range& range, const Source& source, Visitor& visitor)
 {
-    // Filled by place, not pushed: nothing in the loops may throw.
-    std::vector<typename Source::kept_fighter> kept(range.choices.size());
+    // A block keeps at most every choice, so pushing never grows it.
+    std::vector<typename Source::kept_fighter> kept;
+    kept.reserve(range.choices.size());
     // Counted in 64 bits, so that a range ending at the largest 32-bit Status ends.
     for (std::int64_t wide = range.first_status; wide <= range.last_status; ++wide) {
         const auto status = static_cast<std::int32_t>(wide);
@@ -82,21 +84,21 @@ void sweep_sheets(const domain_range& range, Source& source, Visitor& visitor)
                 if (!visitor.enter_block(block)) {
                     continue;
                 }
-                source.enter_block(block);
-                std::size_t kept_count = 0;
+                auto sheets = source.block_sheets(block);
+                kept.clear();
                 for (std::size_t at = 0; at < range.choices.size(); ++at) {
-                    const fighter_sheet& sheet = source.sheet(at);
+                    const fighter_sheet& sheet = sheets.sheet(at);
                     if (visitor.keep(block, at, sheet)) {
-                        kept[kept_count++] = source.kept(at, sheet);
+                        kept.push_back(sheets.kept(at, sheet));
                     }
                 }
                 for (const body_build build : range.builds) {
-                    if (kept_count == 0 || !visitor.enter_build(block, build)) {
+                    if (kept.empty() || !visitor.enter_build(block, build)) {
                         continue;
                     }
-                    source.enter_build(build);
-                    for (std::size_t k = 0; k < kept_count; ++k) {
-                        visitor.weigh(block, build, kept[k].choice_at, source.weight(kept[k]));
+                    const auto weights = sheets.weights(build);
+                    for (const auto& f : kept) {
+                        visitor.weigh(block, build, f.choice_at, weights.weight(f));
                     }
                 }
                 visitor.leave_block(block);
@@ -114,55 +116,66 @@ public:
         weight_of_stats stats;
     };
 
+    // The weights of a block's fighters at one build.
+    struct build_weights {
+        std::int32_t offset = 0;
+        std::int32_t height = 0;
+
+        std::int32_t weight(const kept_fighter& f) const
+        {
+            return static_cast<std::int32_t>(calc_weight(f.stats, offset, height));
+        }
+    };
+
+    class block_reader {
+    public:
+        block_reader(std::span<const fighter_choice> choices, const domain_block& block)
+            : choices_(choices)
+            , block_(block)
+        {
+        }
+
+        // Its weight left 0.
+        fighter_sheet sheet(std::size_t choice_at) const
+        {
+            fighter_inputs in;
+            in.height = block_.height;
+            in.cut = block_.cut;
+            in.choice = choices_[choice_at];
+            in.choice.kp = effective_kp(in.choice);
+            return compute_unweighed_sheet(block_.status, in);
+        }
+
+        static kept_fighter kept(std::size_t choice_at, const fighter_sheet& sheet)
+        {
+            return { choice_at, calc_weight_of_stats(sheet.stats.str, sheet.stats.agl) };
+        }
+
+        build_weights weights(body_build build) const
+        {
+            return { build_offset(build), block_.height };
+        }
+
+    private:
+        std::span<const fighter_choice> choices_;
+        domain_block block_;
+    };
+
     explicit computed_sheets(std::span<const fighter_choice> choices)
         : choices_(choices)
     {
     }
 
-    void enter_block(const domain_block& block)
-    {
-        status_ = block.status;
-        in_ = fighter_inputs {};
-        in_.height = block.height;
-        in_.cut = block.cut;
-    }
-
-    // Its weight left 0.
-    fighter_sheet sheet(std::size_t choice_at)
-    {
-        in_.choice = choices_[choice_at];
-        in_.choice.kp = effective_kp(in_.choice);
-        return compute_unweighed_sheet(status_, in_);
-    }
-
-    static kept_fighter kept(std::size_t choice_at, const fighter_sheet& sheet)
-    {
-        return { choice_at, calc_weight_of_stats(sheet.stats.str, sheet.stats.agl) };
-    }
-
-    void enter_build(body_build build)
-    {
-        in_.build = build;
-        build_offset_ = in_.build_offset();
-    }
-
-    std::int32_t weight(const kept_fighter& f) const
-    {
-        return static_cast<std::int32_t>(calc_weight(f.stats, build_offset_, in_.height));
-    }
+    block_reader block_sheets(const domain_block& block) const { return { choices_, block }; }
 
 private:
     std::span<const fighter_choice> choices_;
-    std::int32_t status_ = 0;
-    fighter_inputs in_;
-    std::int32_t build_offset_ = 0;
 };
 
 // Every fighter of the range, computed.
 template <typename Visitor> void sweep_domain(const domain_range& range, Visitor& visitor)
 {
-    computed_sheets source(range.choices);
-    sweep_sheets(range, source, visitor);
+    sweep_sheets(range, computed_sheets(range.choices), visitor);
 }
 
 } // namespace varnholt

@@ -30,8 +30,7 @@ public:
         domain_range own = range;
         own.first_status = status_;
         own.last_status = status_;
-        kept_sheets source(*this, places_of(range.choices));
-        sweep_sheets(own, source, visitor);
+        sweep_sheets(own, kept_sheets(*this, places_of(range.choices)), visitor);
     }
 
 private:
@@ -44,6 +43,39 @@ private:
             std::size_t choice_at = 0;
         };
 
+        // The weights of a block's fighters at one build.
+        struct build_weights {
+            const std::int32_t* weights; // the build's, by shown choice
+            const std::size_t* choice_at_all;
+
+            std::int32_t weight(const kept_fighter& f) const
+            {
+                return weights[choice_at_all[f.choice_at]];
+            }
+        };
+
+        struct block_reader {
+            const status_sheets& sheets;
+            const std::size_t* choice_at_all;
+            std::size_t block_at;
+
+            const fighter_sheet& sheet(std::size_t choice_at) const
+            {
+                return sheets.sheets_[block_at * sheets.choices_ + choice_at_all[choice_at]];
+            }
+
+            static kept_fighter kept(std::size_t choice_at, const fighter_sheet&)
+            {
+                return { choice_at };
+            }
+
+            build_weights weights(body_build build) const
+            {
+                const std::size_t build_at = block_at * every_build.size() + index_of(build);
+                return { sheets.weights_.data() + build_at * sheets.choices_, choice_at_all };
+            }
+        };
+
         // choice_at_all: each of the range's choices' place among every shown choice.
         kept_sheets(const status_sheets& sheets, std::vector<std::size_t> choice_at_all)
             : sheets_(sheets)
@@ -51,36 +83,14 @@ private:
         {
         }
 
-        void enter_block(const domain_block& block)
+        block_reader block_sheets(const domain_block& block) const
         {
-            block_at_ = sheets_.block_index(block.height, block.cut);
-        }
-
-        const fighter_sheet& sheet(std::size_t choice_at) const
-        {
-            return sheets_.sheets_[block_at_ * sheets_.choices_ + choice_at_all_[choice_at]];
-        }
-
-        static kept_fighter kept(std::size_t choice_at, const fighter_sheet&)
-        {
-            return { choice_at };
-        }
-
-        void enter_build(body_build build)
-        {
-            build_at_ = block_at_ * every_build.size() + index_of(build);
-        }
-
-        std::int32_t weight(const kept_fighter& f) const
-        {
-            return sheets_.weights_[build_at_ * sheets_.choices_ + choice_at_all_[f.choice_at]];
+            return { sheets_, choice_at_all_.data(), sheets_.block_index(block.height, block.cut) };
         }
 
     private:
         const status_sheets& sheets_;
         std::vector<std::size_t> choice_at_all_;
-        std::size_t block_at_ = 0;
-        std::size_t build_at_ = 0;
     };
 
     static std::size_t index_of(body_build build);
