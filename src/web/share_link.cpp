@@ -1,5 +1,6 @@
 #include "share_link.h"
 
+#include "choice_names.h"
 #include "entry_checks.h"
 #include "errors.h"
 #include "form_layout.h"
@@ -33,29 +34,38 @@ struct link_input {
 
 // The nine inputs in the order a link gives them.
 constexpr std::array<link_input, 9> link_inputs { {
-    { "status", [](const shared_inputs& in) { return in.status; },
+    { planner::choice_name(planner::choice_field::status),
+        [](const shared_inputs& in) { return in.status; },
         [](shared_inputs& in, std::string_view v) {
             in.status = v;
             return true;
         } },
-    { "height", [](const shared_inputs& in) { return in.height; },
+    { planner::choice_name(planner::choice_field::height),
+        [](const shared_inputs& in) { return in.height; },
         [](shared_inputs& in, std::string_view v) {
             in.height = v;
             return true;
         } },
-    { "cut", [](const shared_inputs& in) { return std::string(spelling_of(in.cut)); },
+    { planner::choice_name(planner::choice_field::cut),
+        [](const shared_inputs& in) { return std::string(spelling_of(in.cut)); },
         [](shared_inputs& in, std::string_view v) { return read_choice(v, in.cut); } },
-    { "build", [](const shared_inputs& in) { return std::string(spelling_of(in.build)); },
+    { planner::choice_name(planner::choice_field::build),
+        [](const shared_inputs& in) { return std::string(spelling_of(in.build)); },
         [](shared_inputs& in, std::string_view v) { return read_choice(v, in.build); } },
-    { "template", [](const shared_inputs& in) { return std::string(spelling_of(in.choice.which)); },
+    { planner::choice_name(planner::choice_field::which),
+        [](const shared_inputs& in) { return std::string(spelling_of(in.choice.which)); },
         [](shared_inputs& in, std::string_view v) { return read_choice(v, in.choice.which); } },
-    { "bias", [](const shared_inputs& in) { return std::string(spelling_of(in.choice.bias)); },
+    { planner::choice_name(planner::choice_field::bias),
+        [](const shared_inputs& in) { return std::string(spelling_of(in.choice.bias)); },
         [](shared_inputs& in, std::string_view v) { return read_choice(v, in.choice.bias); } },
-    { "kp", [](const shared_inputs& in) { return std::string(spelling_of(in.choice.kp)); },
+    { planner::choice_name(planner::choice_field::kp),
+        [](const shared_inputs& in) { return std::string(spelling_of(in.choice.kp)); },
         [](shared_inputs& in, std::string_view v) { return read_choice(v, in.choice.kp); } },
-    { "chn", [](const shared_inputs& in) { return std::string(spelling_of(in.choice.chn)); },
+    { planner::choice_name(planner::choice_field::chn),
+        [](const shared_inputs& in) { return std::string(spelling_of(in.choice.chn)); },
         [](shared_inputs& in, std::string_view v) { return read_choice(v, in.choice.chn); } },
-    { "cnd", [](const shared_inputs& in) { return std::string(spelling_of(in.choice.cnd)); },
+    { planner::choice_name(planner::choice_field::cnd),
+        [](const shared_inputs& in) { return std::string(spelling_of(in.choice.cnd)); },
         [](shared_inputs& in, std::string_view v) { return read_choice(v, in.choice.cnd); } },
 } };
 

@@ -1,5 +1,6 @@
 #include "plan_query.h"
 
+#include "choice_names.h"
 #include "entries.h"
 #include "entry_checks.h"
 #include "entry_error.h"
@@ -7,6 +8,7 @@
 #include "query_pairs.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -187,14 +189,17 @@ checked_plan check_plan_text(std::string_view text)
 std::string fields_text(const planner::table_query& query)
 {
     const planner::table_choices& c = query.choices;
-    std::vector<std::pair<std::string_view, std::string>> pairs { { "status", *query.status_text },
-        { "height", query.heights->text }, { "cut", planner::item_names<cut_level>(c.cuts) },
-        { "build", planner::item_names<body_build>(c.builds) },
-        { "template", planner::item_names<fighter_template>(c.templates) },
-        { "bias", planner::item_names<stat_bias>(c.biases) },
-        { "kp", planner::item_names<kp_level>(c.kps) },
-        { "chn", planner::item_names<level>(c.chns) },
-        { "cnd", planner::item_names<level>(c.cnds) } };
+    // In the order of their names.
+    const std::array<std::string, planner::choice_field_names.size()> choices { *query.status_text,
+        query.heights->text, planner::item_names<cut_level>(c.cuts),
+        planner::item_names<body_build>(c.builds),
+        planner::item_names<fighter_template>(c.templates),
+        planner::item_names<stat_bias>(c.biases), planner::item_names<kp_level>(c.kps),
+        planner::item_names<level>(c.chns), planner::item_names<level>(c.cnds) };
+    std::vector<std::pair<std::string_view, std::string>> pairs;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        pairs.emplace_back(planner::choice_field_names[i], choices[i]);
+    }
     for (const planner::figure_bound& b : query.bounds) {
         const std::string field(planner::figure_name(b.field));
         if (b.least) {
