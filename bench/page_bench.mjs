@@ -304,4 +304,5 @@ try {
 } finally {
   workerless.server.close();
   await closeBrowser(launched);
+  fs.rmSync(path.dirname(barePage), { recursive: true, force: true });
 }

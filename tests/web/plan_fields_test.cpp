@@ -104,7 +104,7 @@ TEST(PlanChartDrawing, MarksAFighterWithinTheChartsRanges)
         = planner::make_row(15, 5, cut_level::low, body_build::normal, {});
     const std::string weight = std::to_string(fighter.sheet.weight);
     EXPECT_EQ(mark_place("weight " + weight + ' ' + weight + " weight 0 " + weight, fighter),
-        "173.0 8.0");
+        "173.0 8.0 6");
     EXPECT_EQ(mark_place("weight 0 1 scoring 0 1", fighter), "");
     EXPECT_EQ(mark_place("", fighter), "");
 }

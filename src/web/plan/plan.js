@@ -307,12 +307,12 @@
       const place =
         fighter && this.frame ? varnholt.call("varnholt_chart_mark", fighter, this.frame) : "";
       if (place) {
-        const [cx, cy] = place.split(" ");
+        const [cx, cy, r] = place.split(" ");
         const mark = document.createElementNS(this.svg, "circle");
         mark.setAttribute("class", "chosen");
         mark.setAttribute("cx", cx);
         mark.setAttribute("cy", cy);
-        mark.setAttribute("r", "6");
+        mark.setAttribute("r", r);
         this.element.appendChild(mark);
       }
     },

@@ -110,7 +110,7 @@ EMSCRIPTEN_KEEPALIVE const char* varnholt_point_note(
     return kept(point_note(fragment, x, y, count));
 }
 
-// Where the chosen fighter's mark goes on the chart of that frame: "cx cy", or "" for none.
+// The chosen fighter's mark on the chart of that frame: "cx cy r", or "" for none.
 EMSCRIPTEN_KEEPALIVE const char* varnholt_chart_mark(const char* fragment, const char* frame)
 {
     const auto fighter = varnholt::web::from_fragment(fragment);

@@ -17,6 +17,7 @@ constexpr int bottom = 196;
 constexpr int numbers_line = 212; // the baseline of the numbers across
 constexpr int middle_across = (left + right) / 2;
 constexpr int middle_up = (top + bottom) / 2;
+constexpr int mark_radius = 6; // the chosen fighter's ring, about a front point's dot
 
 struct axis_range {
     std::int64_t least = 0;
@@ -224,7 +225,7 @@ std::string mark_place(std::string_view frame, const planner::fighter_row& fight
     if (!axes.x.holds(across) || !axes.y.holds(up)) {
         return {};
     }
-    return fixed(axes.across(across)) + ' ' + fixed(axes.up(up));
+    return fixed(axes.across(across)) + ' ' + fixed(axes.up(up)) + ' ' + number(mark_radius);
 }
 
 } // namespace varnholt::web

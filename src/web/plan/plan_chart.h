@@ -32,7 +32,7 @@ struct chart_drawing {
 chart_drawing draw_chart(
     const planner::search_chart& chart, planner::sort_field x, planner::sort_field y);
 
-// The mark of a fighter on the chart of that frame, as "cx cy"; empty when the chart does not
+// The mark of a fighter on the chart of that frame, as "cx cy r"; empty when the chart does not
 // reach its figures.
 std::string mark_place(std::string_view frame, const planner::fighter_row& fighter);
 

@@ -132,10 +132,13 @@ void read_pair(planner::table_query& query, std::vector<plan_error>& errors, con
 // Which entry the window refuses: the Status is checked with a height it admits.
 std::string_view refused_entry(const planner::table_query& query)
 {
+    const std::string_view status = planner::choice_name(planner::choice_field::status);
     try {
-        return check_entries(*query.status_text, "0").admitted() ? "height" : "status";
+        return check_entries(*query.status_text, "0").admitted()
+            ? planner::choice_name(planner::choice_field::height)
+            : status;
     } catch (const conversion_error&) {
-        return "status";
+        return status;
     }
 }
 
@@ -145,8 +148,8 @@ void check_plan(const planner::table_query& query, read_plan& plan)
         planner::check_query(query);
     } catch (const std::invalid_argument& e) {
         add_error(plan.errors,
-            !query.status_text   ? "status"
-                : !query.heights ? "height"
+            !query.status_text   ? planner::choice_name(planner::choice_field::status)
+                : !query.heights ? planner::choice_name(planner::choice_field::height)
                                  : "max",
             e.what());
         return;
