@@ -119,7 +119,8 @@ std::string signed_number(std::int64_t value)
 
 std::optional<sort_field> own_stat(std::string_view option)
 {
-    if (option == "kp" || option == "chn" || option == "cnd") {
+    if (option == choice_name(choice_field::kp) || option == choice_name(choice_field::chn)
+        || option == choice_name(choice_field::cnd)) {
         return find_figure(option);
     }
     return std::nullopt;
