@@ -37,6 +37,8 @@ const varnholt = {
 varnholt.address = {
   fighter: "",
   plan: "",
+  // The sections below the window that are open (advice.js).
+  open: "",
   timer: 0,
 
   write() {
@@ -45,7 +47,7 @@ varnholt.address = {
     }
     this.timer = setTimeout(() => {
       this.timer = 0;
-      const fragment = `#${[this.fighter, this.plan].filter(Boolean).join("&")}`;
+      const fragment = `#${[this.fighter, this.plan, this.open].filter(Boolean).join("&")}`;
       try {
         history.replaceState(history.state, "", fragment);
       } catch {

@@ -1,0 +1,253 @@
+// Binds the advice below the window: hands the C API the fragment of the window's fighter and sets
+// what comes back, ready to set: the what-if line of the choice pointed at, the radio buttons'
+// descriptions and the open sections. Every difference, step, figure and text comes from C++.
+
+// The parts stay in this block: the page's one global is the namespace, varnholt.
+{
+  // A table drawn in place: headings when they change, cells where they changed, so that a button
+  // that has the focus keeps it.
+  const adviceTable = {
+    draw(table, columns, rows, sorted) {
+      const headings = JSON.stringify([columns, sorted]);
+      if (table.getAttribute("data-headings") !== headings) {
+        table.setAttribute("data-headings", headings);
+        this.drawHead(table, columns, sorted);
+      }
+      const body = table.tBodies[0];
+      rows.forEach((row, i) => {
+        const tr = body.rows[i] || this.addRow(body, row.cells.length);
+        tr.setAttribute("data-fragment", row.fragment);
+        tr.classList.toggle("current", Boolean(row.current));
+        tr.cells[0].firstElementChild.textContent = row.name;
+        row.cells.forEach((text, c) => {
+          const cell = tr.cells[c + 1];
+          if (cell.textContent !== text) {
+            cell.textContent = text;
+          }
+        });
+      });
+      while (body.rows.length > rows.length) {
+        body.lastElementChild.remove();
+      }
+    },
+
+    drawHead(table, columns, sorted) {
+      const focused = table.tHead.contains(document.activeElement)
+        ? document.activeElement.getAttribute("data-sort")
+        : null;
+      const row = document.createElement("tr");
+      for (const column of columns) {
+        const cell = document.createElement("th");
+        cell.scope = "col";
+        if (sorted === undefined) {
+          cell.textContent = column.heading;
+        } else {
+          const button = document.createElement("button");
+          button.type = "button";
+          button.textContent = column.heading;
+          button.setAttribute("data-sort", column.key);
+          cell.appendChild(button);
+          if (column.key === sorted) {
+            cell.setAttribute("aria-sort", "descending");
+          }
+        }
+        row.appendChild(cell);
+      }
+      table.tHead.replaceChildren(row);
+      const again = focused !== null && table.tHead.querySelector(`[data-sort="${focused}"]`);
+      if (again) {
+        again.focus();
+      }
+    },
+
+    addRow(body, cells) {
+      const tr = body.insertRow();
+      const name = document.createElement("th");
+      name.scope = "row";
+      const button = document.createElement("button");
+      button.type = "button";
+      name.appendChild(button);
+      tr.appendChild(name);
+      for (let c = 0; c < cells; ++c) {
+        tr.insertCell();
+      }
+      return tr;
+    },
+  };
+
+  // Each section: the C API call that answers it, and how its answer is drawn.
+  const adviceSections = {
+    whatif: {
+      answer: (fighter) => varnholt.call("varnholt_what_if", fighter, varnholt.advice.sort),
+      draw(element, answer) {
+        adviceTable.draw(
+          element.querySelector("table"),
+          answer.columns,
+          answer.rows,
+          answer.sorted,
+        );
+      },
+    },
+    working: {
+      answer: (fighter) => varnholt.call("varnholt_working", fighter),
+      draw(element, answer) {
+        const list = element.querySelector("ol");
+        answer.steps.forEach((step, i) => {
+          const item = list.children[i] || list.appendChild(document.createElement("li"));
+          if (item.textContent !== step.line) {
+            item.textContent = step.line;
+          }
+        });
+        while (list.children.length > answer.steps.length) {
+          list.lastElementChild.remove();
+        }
+      },
+    },
+    statuses: {
+      answer: (fighter) => varnholt.call("varnholt_statuses", fighter),
+      draw(element, answer) {
+        answer.rows.forEach((row) => (row.name = String(row.status)));
+        adviceTable.draw(element.querySelector("table"), answer.columns, answer.rows, undefined);
+        const chart = element.querySelector(".advice-chart");
+        if (chart.getAttribute("data-markup") !== answer.chart) {
+          chart.setAttribute("data-markup", answer.chart);
+          chart.innerHTML = answer.chart;
+        }
+      },
+    },
+  };
+
+  varnholt.advice = {
+    // The sections wait this long for the window's keys to pause, and so never hold one up.
+    pause: 40,
+    timer: 0,
+    sort: "",
+    // The fighter each section was last drawn for.
+    drawn: new Map(),
+
+    start() {
+      this.form = document.getElementById("Form1");
+      this.line = document.getElementById("advice-line");
+      this.none = document.getElementById("advice-none");
+      this.parts = [...document.querySelectorAll(".advice-part")];
+      const open = varnholt
+        .withText(location.hash.slice(1), (fragment) =>
+          ccall("varnholt_open_sections", "string", ["number"], [fragment]),
+        )
+        .split(" ");
+      this.parts.forEach((part) => (part.open = open.includes(part.dataset.section)));
+      this.listen();
+      this.update();
+    },
+
+    listen() {
+      const later = () => this.schedule();
+      for (const type of ["input", "change"]) {
+        this.form.addEventListener(type, later);
+      }
+      document.addEventListener("varnholt-fighter", later);
+      this.form.addEventListener("pointerover", (event) => this.point(event.target));
+      this.form.addEventListener("focusin", (event) => this.point(event.target));
+      this.form.addEventListener("pointerout", () => this.point(document.activeElement));
+      for (const part of this.parts) {
+        part.addEventListener("toggle", () => this.toggled());
+      }
+      document.getElementById("advice").addEventListener("click", (event) => this.chosen(event));
+    },
+
+    schedule() {
+      clearTimeout(this.timer);
+      this.timer = setTimeout(() => this.update(), this.pause);
+    },
+
+    // Computes what is stale: the radio buttons' lines always, the open sections' answers.
+    update() {
+      clearTimeout(this.timer);
+      this.timer = 0;
+      const fighter = varnholt.call("varnholt_shown_fighter");
+      this.none.hidden = Boolean(fighter);
+      if (this.fighter !== fighter) {
+        this.fighter = fighter;
+        this.describe(fighter);
+      }
+      for (const part of this.parts) {
+        this.draw(part, fighter);
+      }
+    },
+
+    // Each radio button's line, read as its description and shown under the window when pointed.
+    describe(fighter) {
+      const answer = fighter ? JSON.parse(varnholt.call("varnholt_what_if", fighter, "")) : null;
+      const lines = new Map((answer ? answer.rows : []).map((row) => [row.control, row.line]));
+      for (const control of varnholt.controls) {
+        const about =
+          control.type === "radio" && document.getElementById(`advice-about-${control.id}`);
+        const line = lines.get(control.id) || "";
+        if (about && about.textContent !== line) {
+          about.textContent = line;
+        }
+      }
+      this.point(document.activeElement);
+    },
+
+    draw(part, fighter) {
+      const key = part.dataset.section;
+      const wanted = `${fighter}\n${key === "whatif" ? this.sort : ""}`;
+      if (!part.open || this.drawn.get(key) === wanted) {
+        return;
+      }
+      this.drawn.set(key, wanted);
+      const answer = fighter ? JSON.parse(adviceSections[key].answer(fighter)) : { fighter: false };
+      part.querySelector(".advice-said").textContent = answer.fighter ? answer.said : "";
+      if (answer.fighter) {
+        adviceSections[key].draw(part, answer);
+      }
+    },
+
+    // The line of the radio button pointed at or focused, at once: a stale one is computed first.
+    point(target) {
+      const about =
+        target && target.type === "radio" && document.getElementById(`advice-about-${target.id}`);
+      if (about && this.timer) {
+        this.update();
+      }
+      const text = about ? about.textContent : "";
+      if (this.line.textContent !== text) {
+        this.line.textContent = text;
+      }
+    },
+
+    toggled() {
+      const open = this.parts.filter((part) => part.open).map((part) => part.dataset.section);
+      varnholt.address.open = varnholt.call("varnholt_open_pair", open.join(" "));
+      varnholt.address.write();
+      this.update();
+    },
+
+    // A heading sorts the changes; a change, a Status or a point shows its fighter in the window.
+    chosen(event) {
+      const sort = event.target.closest("[data-sort]");
+      if (sort) {
+        this.sort = sort.getAttribute("data-sort");
+        this.update();
+        return;
+      }
+      const row = event.target.closest("button, circle") && event.target.closest("[data-fragment]");
+      if (row) {
+        ccall("varnholt_show_fighter", "number", ["string"], [row.getAttribute("data-fragment")]);
+      }
+    },
+  };
+
+  if (varnholt.inWorker) {
+    // Nothing of this part runs in the plan's search worker.
+  } else if (runtimeInitialized) {
+    varnholt.advice.start();
+  } else {
+    const startBefore = Module.onRuntimeInitialized;
+    Module.onRuntimeInitialized = () => {
+      startBefore();
+      varnholt.advice.start();
+    };
+  }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// The advice sections' answers for the fighter the window shows, named by its share fragment:
+// what each single change would do, how each figure was worked out, and the same design at every
+// Status. Each is JSON, ready to set: every difference, line and fragment comes from here.
+
+#include <string>
+#include <string_view>
+
+namespace varnholt::web {
+
+// {"fighter":true,"columns":[{"key","heading"}],"sorted":key or "","rows":[{"name","line",
+// "fragment","control","cells"}]}: every change, sorted by one figure's difference when `sort`
+// names one (ratings' gains first, as the planner sorts); "control" is the radio button that
+// makes the change, or "". A fragment naming no fighter answers {"fighter":false}.
+std::string what_if_answer(std::string_view fragment, std::string_view sort);
+
+// {"fighter":true,"steps":[{"quantity","line"}]}: the calculator's own steps in its order.
+std::string working_answer(std::string_view fragment);
+
+// {"fighter":true,"columns":[...],"rows":[{"status","fragment","current","cells"}],"chart":svg}:
+// the design from the lowest Status to the highest, the shown one marked.
+std::string statuses_answer(std::string_view fragment);
+
+} // namespace varnholt::web
