@@ -75,6 +75,21 @@
     },
   };
 
+  // A list of lines, each item rewritten where it changed.
+  const adviceLines = {
+    draw(list, lines) {
+      lines.forEach((line, i) => {
+        const item = list.children[i] || list.appendChild(document.createElement("li"));
+        if (item.textContent !== line) {
+          item.textContent = line;
+        }
+      });
+      while (list.children.length > lines.length) {
+        list.lastElementChild.remove();
+      }
+    },
+  };
+
   // Each section: the C API call that answers it, and how its answer is drawn.
   const adviceSections = {
     whatif: {
@@ -91,15 +106,32 @@
     working: {
       answer: (fighter) => varnholt.call("varnholt_working", fighter),
       draw(element, answer) {
-        const list = element.querySelector("ol");
-        answer.steps.forEach((step, i) => {
-          const item = list.children[i] || list.appendChild(document.createElement("li"));
-          if (item.textContent !== step.line) {
-            item.textContent = step.line;
-          }
-        });
-        while (list.children.length > answer.steps.length) {
-          list.lastElementChild.remove();
+        adviceLines.draw(
+          element.querySelector("ol"),
+          answer.steps.map((step) => step.line),
+        );
+      },
+    },
+    // Asked of the plan's search, which keeps the Status's sheets, off the window's thread.
+    standing: {
+      ask(fighter, done) {
+        varnholt.plan.ask(
+          {
+            ask: "standing",
+            fighter,
+            x: document.getElementById("plan-x").value,
+            y: document.getElementById("plan-y").value,
+          },
+          (answer) => done(answer.standing || '{"fighter":false}'),
+        );
+      },
+      draw(element, answer) {
+        adviceLines.draw(element.querySelector("ul"), answer.lines);
+        const nearest = document.getElementById("advice-standing-nearest");
+        nearest.hidden = !answer.nearest;
+        if (answer.nearest) {
+          nearest.setAttribute("data-fragment", answer.nearest.fragment);
+          nearest.querySelector("button").textContent = answer.nearest.name;
         }
       },
     },
@@ -122,11 +154,10 @@
     pause: 40,
     timer: 0,
     sort: "",
-    // The fighter each section was last drawn for.
-    drawn: new Map(),
 
     start() {
       this.form = document.getElementById("Form1");
+      this.element = document.getElementById("advice");
       this.line = document.getElementById("advice-line");
       this.none = document.getElementById("advice-none");
       this.parts = [...document.querySelectorAll(".advice-part")];
@@ -146,17 +177,21 @@
         this.form.addEventListener(type, later);
       }
       document.addEventListener("varnholt-fighter", later);
+      for (const axis of ["plan-x", "plan-y"]) {
+        document.getElementById(axis).addEventListener("change", later);
+      }
       this.form.addEventListener("pointerover", (event) => this.point(event.target));
       this.form.addEventListener("focusin", (event) => this.point(event.target));
       this.form.addEventListener("pointerout", () => this.point(document.activeElement));
       for (const part of this.parts) {
         part.addEventListener("toggle", () => this.toggled());
       }
-      document.getElementById("advice").addEventListener("click", (event) => this.chosen(event));
+      this.element.addEventListener("click", (event) => this.chosen(event));
     },
 
     schedule() {
       clearTimeout(this.timer);
+      this.element.setAttribute("data-pending", "");
       this.timer = setTimeout(() => this.update(), this.pause);
     },
 
@@ -164,6 +199,7 @@
     update() {
       clearTimeout(this.timer);
       this.timer = 0;
+      this.element.removeAttribute("data-pending");
       const fighter = varnholt.call("varnholt_shown_fighter");
       this.none.hidden = Boolean(fighter);
       if (this.fighter !== fighter) {
@@ -192,16 +228,44 @@
 
     draw(part, fighter) {
       const key = part.dataset.section;
-      const wanted = `${fighter}\n${key === "whatif" ? this.sort : ""}`;
-      if (!part.open || this.drawn.get(key) === wanted) {
+      const wanted = `${fighter}\n${this.askedBy(key)}`;
+      if (!part.open || part.getAttribute("data-wanted") === wanted) {
         return;
       }
-      this.drawn.set(key, wanted);
-      const answer = fighter ? JSON.parse(adviceSections[key].answer(fighter)) : { fighter: false };
-      part.querySelector(".advice-said").textContent = answer.fighter ? answer.said : "";
-      if (answer.fighter) {
-        adviceSections[key].draw(part, answer);
+      // What the section is to show, and once drawn (data-drawn) what it shows: the same when
+      // it is up to date.
+      part.setAttribute("data-wanted", wanted);
+      const section = adviceSections[key];
+      const show = (text) => {
+        // An answer that comes after the fighter has changed again is dropped.
+        if (part.getAttribute("data-wanted") !== wanted) {
+          return;
+        }
+        const answer = JSON.parse(text);
+        part.querySelector(".advice-said").textContent = answer.fighter ? answer.said : "";
+        if (answer.fighter) {
+          section.draw(part, answer);
+        }
+        part.setAttribute("data-drawn", wanted);
+      };
+      if (!fighter) {
+        show('{"fighter":false}');
+      } else if (section.ask) {
+        section.ask(fighter, show);
+      } else {
+        show(section.answer(fighter));
       }
+    },
+
+    // What a section's answer depends on besides the fighter.
+    askedBy(key) {
+      if (key === "whatif") {
+        return this.sort;
+      }
+      if (key === "standing") {
+        return ["plan-x", "plan-y"].map((id) => document.getElementById(id).value).join(" ");
+      }
+      return "";
     },
 
     // The line of the radio button pointed at or focused, at once: a stale one is computed first.

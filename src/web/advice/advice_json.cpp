@@ -3,7 +3,9 @@
 #include "across_statuses.h"
 #include "fighter_fragment.h"
 #include "html_text.h"
+#include "plan_compare.h"
 #include "radio_choices.h"
+#include "standing.h"
 #include "what_if.h"
 #include "working_lines.h"
 
@@ -187,6 +189,35 @@ std::string statuses_answer(std::string_view fragment)
             + ",\"cells\":" + planner::json_strings(cells) + "}";
     }
     return out + "],\"chart\":" + json_string(statuses_chart(rows, current)) + "}";
+}
+
+std::string standing_answer(std::string_view fragment, std::string_view x_field,
+    std::string_view y_field, const sheets_source& sheets_of)
+{
+    const std::optional<fighter_row> now = shown_row(fragment);
+    if (!now) {
+        return no_fighter();
+    }
+    const planner::status_sheets& sheets = sheets_of(now->status);
+    const auto standings = planner::figure_standings(sheets, *now);
+    const planner::dominance better = planner::dominating_fighters(sheets, *now,
+        planner::find_figure(x_field).value_or(planner::sort_field::weight),
+        planner::find_figure(y_field).value_or(planner::sort_field::scoring));
+    std::vector<std::string> lines;
+    for (const planner::figure_standing& s : standings) {
+        lines.push_back(planner::standing_line(s, now->status));
+    }
+    std::string out = "{\"fighter\":true,\"said\":"
+        + json_string(planner::dominance_line(better, standings.front().fighters, now->status))
+        + ",\"lines\":" + planner::json_strings(lines) + ",\"nearest\":";
+    if (better.nearest) {
+        const std::string nearest = fighter_fragment(*better.nearest);
+        out += "{\"name\":" + json_string(fighter_name(*from_fragment(nearest)))
+            + ",\"fragment\":" + json_string(nearest) + "}";
+    } else {
+        out += "null";
+    }
+    return out + "}";
 }
 
 } // namespace varnholt::web

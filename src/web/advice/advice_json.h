@@ -4,6 +4,10 @@
 // what each single change would do, how each figure was worked out, and the same design at every
 // Status. Each is JSON, ready to set: every difference, line and fragment comes from here.
 
+#include "status_sheets.h"
+
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +25,14 @@ std::string working_answer(std::string_view fragment);
 // {"fighter":true,"columns":[...],"rows":[{"status","fragment","current","cells"}],"chart":svg}:
 // the design from the lowest Status to the highest, the shown one marked.
 std::string statuses_answer(std::string_view fragment);
+
+// The sheets of every fighter of a Status, as the plan's search keeps them.
+using sheets_source = std::function<const planner::status_sheets&(std::int32_t status)>;
+
+// {"fighter":true,"said","lines":[..],"nearest":{"name","fragment"} or null}: each figure's place
+// among the fighters of the Status, and those better on the two figures named, which "said" counts
+// (as --sort names them; the weight and the Scoring Rating when unknown).
+std::string standing_answer(std::string_view fragment, std::string_view x_field,
+    std::string_view y_field, const sheets_source& sheets_of);
 
 } // namespace varnholt::web

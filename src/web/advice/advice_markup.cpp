@@ -18,6 +18,10 @@ constexpr std::string_view whatif_hint
       "sorts by its figure's difference.";
 constexpr std::string_view working_hint
     = "How each figure was worked out, step by step, in the order the calculator works.";
+constexpr std::string_view standing_hint
+    = "Each figure's place among every fighter of the Status, and the fighters at least as good on "
+      "both of the plan's chart figures; choose the nearest of them to show it in the window.";
+constexpr std::string_view nearest_caption = "The nearest: ";
 constexpr std::string_view statuses_hint
     = "The same design at every Status, the window's marked; choose a point or a Status to show "
       "it in the window.";
@@ -65,6 +69,7 @@ std::string advice_markup()
 {
     const advice_section& whatif = advice_sections[0];
     const advice_section& working = advice_sections[1];
+    const advice_section& standing = advice_sections[2];
     const advice_section& statuses = advice_sections[3];
     std::string html = "<p id=\"advice-line\" class=\"advice-line\" aria-live=\"polite\"></p>"
         + radio_descriptions();
@@ -73,6 +78,10 @@ std::string advice_markup()
     html += section(whatif, whatif_hint, table(whatif));
     html += section(working, working_hint,
         "<ol" + attribute("id", id_of(working, "steps")) + " class=\"advice-steps\"></ol>");
+    html += section(standing, standing_hint,
+        "<ul" + attribute("id", id_of(standing, "lines")) + " class=\"advice-steps\"></ul><p"
+            + attribute("id", id_of(standing, "nearest")) + " hidden>" + escaped(nearest_caption)
+            + "<button type=\"button\"></button></p>");
     html += section(statuses, statuses_hint,
         "<div" + attribute("id", id_of(statuses, "chart")) + " class=\"advice-chart\"></div>"
             + table(statuses));
@@ -83,8 +92,8 @@ std::string advice_style()
 {
     return std::string(advice_css) + std::string(touch_media)
         + "{.window-side{flex:1 1 auto;width:auto;max-width:560px}"
-          ".advice,.advice-line,.advice-table{font-size:16px}"
-          ".advice summary,.advice button{min-height:44px}}";
+          ".advice,.advice summary,.advice-line,.advice-table{font-size:16px}"
+          ".advice summary,.advice button{min-height:44px;min-width:44px}}";
 }
 
 } // namespace varnholt::web
