@@ -93,7 +93,8 @@
   // Each section: the C API call that answers it, and how its answer is drawn.
   const adviceSections = {
     whatif: {
-      answer: (fighter) => varnholt.call("varnholt_what_if", fighter, varnholt.advice.sort),
+      answer: (fighter) =>
+        varnholt.advice.answerOf("varnholt_what_if", fighter, varnholt.advice.sort),
       draw(element, answer) {
         adviceTable.draw(
           element.querySelector("table"),
@@ -104,12 +105,9 @@
       },
     },
     working: {
-      answer: (fighter) => varnholt.call("varnholt_working", fighter),
+      answer: (fighter) => varnholt.advice.answerOf("varnholt_working", fighter),
       draw(element, answer) {
-        adviceLines.draw(
-          element.querySelector("ol"),
-          answer.steps.map((step) => step.line),
-        );
+        adviceLines.draw(element.querySelector("ol"), answer.steps);
       },
     },
     // Asked of the plan's search, which keeps the Status's sheets, off the window's thread.
@@ -136,7 +134,7 @@
       },
     },
     statuses: {
-      answer: (fighter) => varnholt.call("varnholt_statuses", fighter),
+      answer: (fighter) => varnholt.advice.answerOf("varnholt_statuses", fighter),
       draw(element, answer) {
         answer.rows.forEach((row) => (row.name = String(row.status)));
         adviceTable.draw(element.querySelector("table"), answer.columns, answer.rows, undefined);
@@ -154,6 +152,11 @@
     pause: 40,
     timer: 0,
     sort: "",
+    // The parts still to bring up to date, each run as a task of its own.
+    queue: [],
+    tasks: new MessageChannel(),
+    fighter: null,
+    answers: new Map(),
 
     start() {
       this.form = document.getElementById("Form1");
@@ -167,6 +170,7 @@
         )
         .split(" ");
       this.parts.forEach((part) => (part.open = open.includes(part.dataset.section)));
+      this.tasks.port1.onmessage = () => this.next();
       this.listen();
       this.update();
     },
@@ -191,29 +195,55 @@
 
     schedule() {
       clearTimeout(this.timer);
+      this.queue = [];
       this.element.setAttribute("data-pending", "");
       this.timer = setTimeout(() => this.update(), this.pause);
     },
 
-    // Computes what is stale: the radio buttons' lines always, the open sections' answers.
+    // Brings everything up to date, a part a task, so that a key in between waits for one part at
+    // most: the radio buttons' lines first, then each open section.
     update() {
       clearTimeout(this.timer);
       this.timer = 0;
-      this.element.removeAttribute("data-pending");
-      const fighter = varnholt.call("varnholt_shown_fighter");
-      this.none.hidden = Boolean(fighter);
-      if (this.fighter !== fighter) {
-        this.fighter = fighter;
-        this.describe(fighter);
-      }
-      for (const part of this.parts) {
-        this.draw(part, fighter);
-      }
+      this.element.setAttribute("data-pending", "");
+      this.queue = [() => this.describe(), ...this.parts.map((part) => () => this.draw(part))];
+      this.next();
     },
 
-    // Each radio button's line, read as its description and shown under the window when pointed.
-    describe(fighter) {
-      const answer = fighter ? JSON.parse(varnholt.call("varnholt_what_if", fighter, "")) : null;
+    next() {
+      // A change since has scheduled the whole anew.
+      if (this.timer) {
+        return;
+      }
+      const task = this.queue.shift();
+      if (!task) {
+        this.element.removeAttribute("data-pending");
+        return;
+      }
+      task();
+      this.tasks.port2.postMessage(0);
+    },
+
+    // A synchronous section's answer, computed once for the fighter.
+    answerOf(name, ...texts) {
+      const key = [name, ...texts].join("\n");
+      if (!this.answers.has(key)) {
+        this.answers.set(key, varnholt.call(name, ...texts));
+      }
+      return this.answers.get(key);
+    },
+
+    // Each radio button's line, read as its description and shown under the window when pointed,
+    // for the fighter the window shows now.
+    describe() {
+      const fighter = varnholt.call("varnholt_shown_fighter");
+      if (this.fighter === fighter) {
+        return;
+      }
+      this.fighter = fighter;
+      this.answers.clear();
+      this.none.hidden = Boolean(fighter);
+      const answer = fighter ? JSON.parse(this.answerOf("varnholt_what_if", fighter, "")) : null;
       const lines = new Map((answer ? answer.rows : []).map((row) => [row.control, row.line]));
       for (const control of varnholt.controls) {
         const about =
@@ -226,7 +256,8 @@
       this.point(document.activeElement);
     },
 
-    draw(part, fighter) {
+    draw(part) {
+      const fighter = this.fighter;
       const key = part.dataset.section;
       const wanted = `${fighter}\n${this.askedBy(key)}`;
       if (!part.open || part.getAttribute("data-wanted") === wanted) {
@@ -272,8 +303,8 @@
     point(target) {
       const about =
         target && target.type === "radio" && document.getElementById(`advice-about-${target.id}`);
-      if (about && this.timer) {
-        this.update();
+      if (about && this.element.hasAttribute("data-pending")) {
+        this.describe();
       }
       const text = about ? about.textContent : "";
       if (this.line.textContent !== text) {
@@ -303,15 +334,5 @@
     },
   };
 
-  if (varnholt.inWorker) {
-    // Nothing of this part runs in the plan's search worker.
-  } else if (runtimeInitialized) {
-    varnholt.advice.start();
-  } else {
-    const startBefore = Module.onRuntimeInitialized;
-    Module.onRuntimeInitialized = () => {
-      startBefore();
-      varnholt.advice.start();
-    };
-  }
+  varnholt.whenReady(() => varnholt.advice.start());
 }

@@ -22,12 +22,6 @@ using planner::json_string;
 constexpr std::string_view change_heading = "Change";
 constexpr std::string_view status_heading = "Status";
 
-std::optional<fighter_row> shown_row(std::string_view fragment)
-{
-    const std::optional<shared_inputs> in = from_fragment(fragment);
-    return in ? std::optional<fighter_row>(fighter_row_of(*in)) : std::nullopt;
-}
-
 // What a section's polite line says when it is drawn anew: "24 changes to Slugger, Status 15".
 std::string said(std::size_t count, std::string_view what, const fighter_row& row)
 {
@@ -35,9 +29,11 @@ std::string said(std::size_t count, std::string_view what, const fighter_row& ro
         + std::string(caption_of(row.choice.which)) + ", Status " + std::to_string(row.status);
 }
 
-std::string no_fighter()
+// The answer of a section for the fighter a fragment names, or {"fighter":false} for none.
+template <typename Answer> std::string for_shown(std::string_view fragment, const Answer& answer)
 {
-    return "{\"fighter\":false}";
+    const std::optional<shared_inputs> in = from_fragment(fragment);
+    return in ? answer(fighter_row_of(*in)) : std::string("{\"fighter\":false}");
 }
 
 // The first column's heading, then each figure's.
@@ -119,15 +115,9 @@ std::string statuses_chart(const std::vector<fighter_row>& rows, std::int32_t cu
         + attribute("d", path) + "/>" + points + "</svg>";
 }
 
-} // namespace
-
-std::string what_if_answer(std::string_view fragment, std::string_view sort)
+std::string what_if_json(const fighter_row& now, std::string_view sort)
 {
-    const std::optional<fighter_row> now = shown_row(fragment);
-    if (!now) {
-        return no_fighter();
-    }
-    std::vector<planner::what_if_change> changes = planner::what_if(*now);
+    std::vector<planner::what_if_change> changes = planner::what_if(now);
     // An empty or unknown key keeps the listing order.
     std::string_view sorted;
     if (const auto field = planner::find_figure(sort)) {
@@ -136,7 +126,7 @@ std::string what_if_answer(std::string_view fragment, std::string_view sort)
     }
     std::string out = "{\"fighter\":true,\"columns\":" + columns_json(change_heading)
         + ",\"sorted\":" + json_string(sorted)
-        + ",\"said\":" + json_string(said(changes.size(), "changes to", *now)) + ",\"rows\":[";
+        + ",\"said\":" + json_string(said(changes.size(), "changes to", now)) + ",\"rows\":[";
     for (const planner::what_if_change& c : changes) {
         std::vector<std::string> cells;
         for (const std::int64_t d : c.difference) {
@@ -150,33 +140,24 @@ std::string what_if_answer(std::string_view fragment, std::string_view sort)
     return out + "]}";
 }
 
-std::string working_answer(std::string_view fragment)
+std::string working_json(const fighter_row& now)
 {
-    const std::optional<fighter_row> now = shown_row(fragment);
-    if (!now) {
-        return no_fighter();
-    }
-    const std::vector<working_step> steps = planner::row_working(*now);
+    const std::vector<working_step> steps = planner::row_working(now);
     std::string out = "{\"fighter\":true,\"said\":"
-        + json_string(said(steps.size(), "steps for", *now)) + ",\"steps\":[";
+        + json_string(said(steps.size(), "steps for", now)) + ",\"steps\":";
+    std::vector<std::string> lines;
     for (const working_step& step : steps) {
-        out += out.back() == '[' ? "{" : ",{";
-        out += "\"quantity\":" + json_string(step.quantity)
-            + ",\"line\":" + json_string(planner::working_line(step, now->choice)) + "}";
+        lines.push_back(planner::working_line(step, now.choice));
     }
-    return out + "]}";
+    return out + planner::json_strings(lines) + "}";
 }
 
-std::string statuses_answer(std::string_view fragment)
+std::string statuses_json(const fighter_row& now)
 {
-    const std::optional<fighter_row> now = shown_row(fragment);
-    if (!now) {
-        return no_fighter();
-    }
-    const std::vector<fighter_row> rows = planner::across_statuses(*now);
-    const std::int32_t current = std::min(now->status, rows.back().status);
+    const std::vector<fighter_row> rows = planner::across_statuses(now);
+    const std::int32_t current = std::min(now.status, rows.back().status);
     std::string out = "{\"fighter\":true,\"columns\":" + columns_json(status_heading)
-        + ",\"said\":" + json_string(said(rows.size(), "Statuses of", *now)) + ",\"rows\":[";
+        + ",\"said\":" + json_string(said(rows.size(), "Statuses of", now)) + ",\"rows\":[";
     for (const fighter_row& r : rows) {
         std::vector<std::string> cells;
         for (const planner::figure_words& f : figure_names) {
@@ -191,24 +172,19 @@ std::string statuses_answer(std::string_view fragment)
     return out + "],\"chart\":" + json_string(statuses_chart(rows, current)) + "}";
 }
 
-std::string standing_answer(std::string_view fragment, std::string_view x_field,
-    std::string_view y_field, const sheets_source& sheets_of)
+std::string standing_json(const fighter_row& now, std::string_view x_field,
+    std::string_view y_field, const planner::status_sheets& sheets)
 {
-    const std::optional<fighter_row> now = shown_row(fragment);
-    if (!now) {
-        return no_fighter();
-    }
-    const planner::status_sheets& sheets = sheets_of(now->status);
-    const auto standings = planner::figure_standings(sheets, *now);
-    const planner::dominance better = planner::dominating_fighters(sheets, *now,
+    const auto standings = planner::figure_standings(sheets, now);
+    const planner::dominance better = planner::dominating_fighters(sheets, now,
         planner::find_figure(x_field).value_or(planner::sort_field::weight),
         planner::find_figure(y_field).value_or(planner::sort_field::scoring));
     std::vector<std::string> lines;
     for (const planner::figure_standing& s : standings) {
-        lines.push_back(planner::standing_line(s, now->status));
+        lines.push_back(planner::standing_line(s, now.status));
     }
     std::string out = "{\"fighter\":true,\"said\":"
-        + json_string(planner::dominance_line(better, standings.front().fighters, now->status))
+        + json_string(planner::dominance_line(better, standings.front().fighters, now.status))
         + ",\"lines\":" + planner::json_strings(lines) + ",\"nearest\":";
     if (better.nearest) {
         const std::string nearest = fighter_fragment(*better.nearest);
@@ -218,6 +194,31 @@ std::string standing_answer(std::string_view fragment, std::string_view x_field,
         out += "null";
     }
     return out + "}";
+}
+
+} // namespace
+
+std::string what_if_answer(std::string_view fragment, std::string_view sort)
+{
+    return for_shown(fragment, [&](const fighter_row& now) { return what_if_json(now, sort); });
+}
+
+std::string working_answer(std::string_view fragment)
+{
+    return for_shown(fragment, working_json);
+}
+
+std::string statuses_answer(std::string_view fragment)
+{
+    return for_shown(fragment, statuses_json);
+}
+
+std::string standing_answer(std::string_view fragment, std::string_view x_field,
+    std::string_view y_field, const sheets_source& sheets_of)
+{
+    return for_shown(fragment, [&](const fighter_row& now) {
+        return standing_json(now, x_field, y_field, sheets_of(now.status));
+    });
 }
 
 } // namespace varnholt::web

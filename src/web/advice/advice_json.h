@@ -19,7 +19,7 @@ namespace varnholt::web {
 // makes the change, or "". A fragment naming no fighter answers {"fighter":false}.
 std::string what_if_answer(std::string_view fragment, std::string_view sort);
 
-// {"fighter":true,"steps":[{"quantity","line"}]}: the calculator's own steps in its order.
+// {"fighter":true,"said","steps":[line, ...]}: the calculator's own steps in its order.
 std::string working_answer(std::string_view fragment);
 
 // {"fighter":true,"columns":[...],"rows":[{"status","fragment","current","cells"}],"chart":svg}:

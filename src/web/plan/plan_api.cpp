@@ -133,6 +133,7 @@ EMSCRIPTEN_KEEPALIVE const char* varnholt_standing(
                 });
         },
         failure);
+    // A failure shows as no fighter: the section stays empty, and the next change asks again.
     return kept(failure.empty() ? answer : "{\"fighter\":false}");
 }
 
