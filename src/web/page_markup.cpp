@@ -157,7 +157,8 @@ std::string control_markup(const control_layout& c)
             + placement(c) + '>';
     case control_kind::drop_down:
         return "<select" + id + " class=\"at entry\"" + tab_index(c) + raises_attribute(c)
-            + placement(c) + '>' + list_items(c.name) + "</select>";
+            + attribute("aria-describedby", description_id(c.name)) + placement(c) + '>'
+            + list_items(c.name) + "</select>";
     case control_kind::memo:
         return "<textarea" + id + " class=\"at entry memo\" readonly tabindex=\"-1\"" + placement(c)
             + '>' + escaped(stored_memo_text()) + "</textarea>";
@@ -167,8 +168,8 @@ std::string control_markup(const control_layout& c)
     case control_kind::radio:
         return "<label class=\"at radio\"" + placement(c) + "><input" + id + " type=\"radio\""
             + (c.checked ? " checked" : "") + tab_index(c) + raises_attribute(c)
-            + attribute("aria-describedby", "advice-about-" + std::string(c.name)) + '>'
-            + escaped(c.caption) + "</label>";
+            + attribute("aria-describedby", description_id(c.name)) + '>' + escaped(c.caption)
+            + "</label>";
     }
     return {};
 }

@@ -244,13 +244,16 @@
       this.answers.clear();
       this.none.hidden = Boolean(fighter);
       const answer = fighter ? JSON.parse(this.answerOf("varnholt_what_if", fighter, "")) : null;
-      const lines = new Map((answer ? answer.rows : []).map((row) => [row.control, row.line]));
+      // A list's items each have a line: its description holds them all.
+      const lines = new Map();
+      for (const row of answer ? answer.rows : []) {
+        lines.set(row.control, [...(lines.get(row.control) || []), row.line]);
+      }
       for (const control of varnholt.controls) {
-        const about =
-          control.type === "radio" && document.getElementById(`advice-about-${control.id}`);
-        const line = lines.get(control.id) || "";
-        if (about && about.textContent !== line) {
-          about.textContent = line;
+        const about = this.about(control);
+        const text = (lines.get(control.id) || []).join("; ");
+        if (about && about.textContent !== text) {
+          about.textContent = text;
         }
       }
       this.point(document.activeElement);
@@ -299,10 +302,22 @@
       return "";
     },
 
-    // The line of the radio button pointed at or focused, at once: a stale one is computed first.
+    // The element that describes what a choice of the window would change: in the window, only
+    // the radio buttons and lists name a description. Null for anything else.
+    about(control) {
+      const described =
+        control &&
+        control.closest &&
+        control.closest("#Form1") &&
+        control.getAttribute("aria-describedby");
+      return described ? document.getElementById(described) : null;
+    },
+
+    // The line of the choice pointed at or focused, at once: a stale one is computed first. A
+    // radio button's caption points at its button.
     point(target) {
-      const about =
-        target && target.type === "radio" && document.getElementById(`advice-about-${target.id}`);
+      const row = target && target.closest && target.closest(".radio");
+      const about = this.about(row ? row.querySelector("input") : target);
       if (about && this.element.hasAttribute("data-pending")) {
         this.describe();
       }

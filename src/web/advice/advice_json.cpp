@@ -56,7 +56,7 @@ std::string_view button_of(
                  : std::string_view {};
 }
 
-// The radio button that makes the change; empty for a list's item or an entry's number.
+// The radio button or list that makes the change; empty for an entry's number.
 std::string_view control_of(const planner::what_if_change& change)
 {
     if (change.option == "template") {
@@ -73,6 +73,12 @@ std::string_view control_of(const planner::what_if_change& change)
     }
     if (change.option == "cnd") {
         return button_of(cnd_buttons, change.value);
+    }
+    if (change.option == "cut") {
+        return list_names[0];
+    }
+    if (change.option == "build") {
+        return list_names[1];
     }
     return {};
 }

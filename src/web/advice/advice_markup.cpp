@@ -2,9 +2,12 @@
 
 #include "advice_css.h"
 #include "advice_sections.h"
+#include "form_controls.h"
 #include "html_text.h"
 #include "radio_choices.h"
 #include "touch_style.h"
+
+#include <span>
 
 namespace varnholt::web {
 namespace {
@@ -53,17 +56,25 @@ std::string table(const advice_section& s)
         + "><thead></thead><tbody></tbody></table></div>";
 }
 
-// Each radio button's what-if line, which the button names as its description.
-std::string radio_descriptions()
+// Each radio button's what-if line and each list's, which the control names as its description.
+std::string choice_descriptions()
 {
     std::string html = "<div hidden>";
-    for (const std::string_view radio : radio_names()) {
-        html += "<span" + attribute("id", "advice-about-" + std::string(radio)) + "></span>";
+    for (const auto& names : { std::span<const std::string_view>(radio_names()),
+             std::span<const std::string_view>(list_names) }) {
+        for (const std::string_view control : names) {
+            html += "<span" + attribute("id", description_id(control)) + "></span>";
+        }
     }
     return html + "</div>";
 }
 
 } // namespace
+
+std::string description_id(std::string_view control)
+{
+    return "advice-about-" + std::string(control);
+}
 
 std::string advice_markup()
 {
@@ -72,7 +83,7 @@ std::string advice_markup()
     const advice_section& standing = advice_sections[2];
     const advice_section& statuses = advice_sections[3];
     std::string html = "<p id=\"advice-line\" class=\"advice-line\" aria-live=\"polite\"></p>"
-        + radio_descriptions();
+        + choice_descriptions();
     html += "<section id=\"advice\" class=\"advice\"" + attribute("aria-label", advice_title)
         + "><p id=\"advice-none\" class=\"advice-hint\" hidden>" + escaped(no_fighter) + "</p>";
     html += section(whatif, whatif_hint, table(whatif));

@@ -6,10 +6,15 @@
 // answers.
 
 #include <string>
+#include <string_view>
 
 namespace varnholt::web {
 
-// The line under the window, the radio buttons' descriptions and the sections.
+// The id of the element whose text describes what choosing in that radio button or list would
+// change, which the control names as its description.
+std::string description_id(std::string_view control);
+
+// The line under the window, the choices' descriptions and the sections.
 std::string advice_markup();
 
 // The sections' style: the fixed sheet, and on a phone their targets and text a finger's size.

@@ -66,6 +66,14 @@ test('pointing at or focusing a choice shows its what-if line under the window a
       changes.find((c) => c.option === 'cnd' && c.value === 'high').line);
     await page.tab.focus('#cnd2');
     assert.equal(await page.tab.$eval('#advice-line', (e) => e.textContent), '');
+    // A list's items, each a change, are told together by the list.
+    for (const [list, option] of [['cmbcuts', 'cut'], ['cmbbuild', 'build']]) {
+      await page.tab.focus(`#${list}`);
+      const lines = cliWhatIf(f).filter((c) => c.option === option).map((c) => c.line).join('; ');
+      assert.equal(await page.tab.$eval('#advice-line', (e) => e.textContent), lines);
+      assert.equal(await page.tab.$eval(`#${list}`, (e) =>
+        document.getElementById(e.getAttribute('aria-describedby')).textContent), lines);
+    }
     await page.close();
   }
 });
@@ -73,7 +81,8 @@ test('pointing at or focusing a choice shows its what-if line under the window a
 test('the line stands below the window, clear of every control, at any width', async () => {
   for (const viewport of [wide, { width: 360, height: 640, isMobile: true, hasTouch: true }]) {
     const page = await openPage(browser, { fragment: link(slugger), viewport });
-    await page.tab.hover('#chn3');
+    // Its caption points at the button as the button does.
+    await page.tab.hover('label.radio:has(#chn3)');
     const { line, covered } = await page.tab.evaluate(() => {
       const box = document.getElementById('advice-line').getBoundingClientRect();
       const overlaps = (r) => Math.min(r.bottom, box.bottom) > Math.max(r.top, box.top)
