@@ -191,6 +191,18 @@
         part.addEventListener("toggle", () => this.toggled());
       }
       this.element.addEventListener("click", (event) => this.chosen(event));
+      // Before the plan's own F6, which goes between the plan and the window.
+      document.addEventListener("keydown", (event) => this.onF6(event), true);
+    },
+
+    // F6 goes round the panes in the page's order: from the window to these sections, and from
+    // here on to the plan, whose F6 leads back to the window.
+    onF6(event) {
+      if (event.key === "F6" && this.form.contains(document.activeElement)) {
+        event.preventDefault();
+        event.stopPropagation();
+        this.parts[0].querySelector("summary").focus();
+      }
     },
 
     schedule() {

@@ -82,8 +82,8 @@ std::string advice_markup()
     const advice_section& working = advice_sections[1];
     const advice_section& standing = advice_sections[2];
     const advice_section& statuses = advice_sections[3];
-    std::string html = "<p id=\"advice-line\" class=\"advice-line\" aria-live=\"polite\"></p>"
-        + choice_descriptions();
+    // Not live: a screen reader hears the same line as the focused choice's description.
+    std::string html = "<p id=\"advice-line\" class=\"advice-line\"></p>" + choice_descriptions();
     html += "<section id=\"advice\" class=\"advice\"" + attribute("aria-label", advice_title)
         + "><p id=\"advice-none\" class=\"advice-hint\" hidden>" + escaped(no_fighter) + "</p>";
     html += section(whatif, whatif_hint, table(whatif));
