@@ -149,7 +149,7 @@
 
   varnholt.advice = {
     // The sections wait this long for the window's keys to pause, and so never hold one up.
-    pause: 40,
+    pause: 30,
     timer: 0,
     sort: "",
     // The parts still to bring up to date, each run as a task of its own.
@@ -212,28 +212,40 @@
       this.timer = setTimeout(() => this.update(), this.pause);
     },
 
-    // Brings everything up to date, a part a task, so that a key in between waits for one part at
-    // most: the radio buttons' lines first, then each open section.
+    // Brings everything up to date a part at a time, giving way to any key that comes, so that
+    // a key waits for one part at most: the radio buttons' lines first, then each open section,
+    // the one the worker answers asked first, to be worked out meanwhile.
     update() {
       clearTimeout(this.timer);
       this.timer = 0;
       this.element.setAttribute("data-pending", "");
-      this.queue = [() => this.describe(), ...this.parts.map((part) => () => this.draw(part))];
+      const parts = [...this.parts].sort(
+        (a, b) =>
+          Boolean(adviceSections[b.dataset.section].ask) -
+          Boolean(adviceSections[a.dataset.section].ask),
+      );
+      this.queue = [() => this.describe(), ...parts.map((part) => () => this.draw(part))];
       this.next();
     },
 
     next() {
       // A change since has scheduled the whole anew.
-      if (this.timer) {
-        return;
+      while (!this.timer && this.queue.length) {
+        this.queue.shift()();
+        if (this.inputWaits()) {
+          this.tasks.port2.postMessage(0);
+          return;
+        }
       }
-      const task = this.queue.shift();
-      if (!task) {
+      if (!this.timer) {
         this.element.removeAttribute("data-pending");
-        return;
       }
-      task();
-      this.tasks.port2.postMessage(0);
+    },
+
+    // Whether a key or click waits for the page's thread; where the browser cannot tell, always.
+    inputWaits() {
+      const scheduling = navigator.scheduling;
+      return !scheduling || !scheduling.isInputPending || scheduling.isInputPending();
     },
 
     // A synchronous section's answer, computed once for the fighter.
