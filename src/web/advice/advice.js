@@ -172,7 +172,8 @@
       this.parts.forEach((part) => (part.open = open.includes(part.dataset.section)));
       this.tasks.port1.onmessage = () => this.next();
       this.listen();
-      this.update();
+      // After the window's start-up, which the page is ready with.
+      this.schedule();
     },
 
     listen() {
