@@ -402,4 +402,5 @@ try {
 } finally {
   workerless.server.close();
   await closeBrowser(launched);
+  fs.rmSync(path.dirname(barePage), { recursive: true, force: true });
 }

@@ -35,6 +35,37 @@ std::string set_value(const std::vector<plan_field>& fields, std::string_view ke
     return items.empty() ? "any" : items;
 }
 
+// Every box unticked and every bound emptied: a link's plan names all it holds.
+std::vector<plan_field> emptied(const std::vector<plan_field>& fields)
+{
+    std::vector<plan_field> empty = fields;
+    for (plan_field& f : empty) {
+        if (f.is_box()) {
+            f.checked = false;
+        } else if (!f.figure.empty()) {
+            f.value.clear();
+        }
+    }
+    return empty;
+}
+
+// A field of the pair's key given the pair's value: a box is ticked when the set names its item,
+// a bound takes the value of FIGURE:V when it is of that figure, any other field the value.
+void take(plan_field& f, const std::string& value)
+{
+    if (f.is_box()) {
+        const std::vector<std::string_view> items = split(value, ',');
+        f.checked = f.checked || std::find(items.begin(), items.end(), f.value) != items.end();
+    } else if (!f.figure.empty()) {
+        const std::size_t colon = value.find(':');
+        if (colon != std::string::npos && value.substr(0, colon) == f.figure) {
+            f.value = value.substr(colon + 1);
+        }
+    } else {
+        f.value = value;
+    }
+}
+
 } // namespace
 
 std::vector<plan_field> read_fields(std::string_view text)
@@ -103,31 +134,11 @@ std::string fields_from_fragment(std::string_view fragment, const std::vector<pl
     if (plan.empty()) {
         return {};
     }
-    // Every box unticked and every bound emptied first: the plan names all it holds.
-    std::vector<plan_field> filled = fields;
-    for (plan_field& f : filled) {
-        if (f.is_box()) {
-            f.checked = false;
-        } else if (!f.figure.empty()) {
-            f.value.clear();
-        }
-    }
+    std::vector<plan_field> filled = emptied(fields);
     for (const plan_pair& pair : plan_pairs(plan)) {
-        const std::size_t colon = pair.value.find(':');
         for (plan_field& f : filled) {
-            if (f.key != pair.key) {
-                continue;
-            }
-            if (f.is_box()) {
-                const std::vector<std::string_view> items = split(pair.value, ',');
-                f.checked
-                    = f.checked || std::find(items.begin(), items.end(), f.value) != items.end();
-            } else if (!f.figure.empty()) {
-                if (colon != std::string::npos && pair.value.substr(0, colon) == f.figure) {
-                    f.value = pair.value.substr(colon + 1);
-                }
-            } else {
-                f.value = pair.value;
+            if (f.key == pair.key) {
+                take(f, pair.value);
             }
         }
     }

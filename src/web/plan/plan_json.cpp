@@ -98,6 +98,29 @@ std::optional<planner::sort_field> axis_field(
     return sorted.sort;
 }
 
+// The line, the columns, the rows and the sort of the table's answer.
+void append_table(
+    std::string& out, const planner::table_search& search, const planner::search_result& result)
+{
+    out += ",\"line\":"
+        + json_string(first_line(search, result)
+            + (result.rows.empty() ? " " + std::string(planner::no_match_note) : ""));
+    const planner::text_table table = planner::table_cells(search, result.rows);
+    append_columns(out, result.rows.empty() ? std::vector<planner::text_column> {} : table.columns);
+    append_rows(out, table, result.rows);
+    if (search.sort) {
+        out += ",\"sorted\":{\"key\":" + json_string(planner::figure_name(*search.sort))
+            + ",\"order\":\""
+            + (planner::is_highest_first(*search.sort) ? "descending" : "ascending") + "\"}";
+    }
+}
+
+// What names a chart: its plan and its two figures.
+std::string chart_key(std::string_view plan, std::string_view x_field, std::string_view y_field)
+{
+    return std::string(plan).append("\n").append(x_field).append("\n").append(y_field);
+}
+
 } // namespace
 
 const planner::status_sheets& plan_answers::sheets_of(std::int32_t status)
@@ -134,22 +157,11 @@ std::string plan_answers::answer(std::string_view plan, std::string_view x_field
     const planner::table_search& search = *read.search;
     planner::table_and_chart found
         = planner::search_table_and_chart(search, *x, *y, &sheets_of(search.status));
-    const planner::search_result& result = found.table;
-    charted_ = std::string(plan) + '\n' + std::string(x_field) + '\n' + std::string(y_field);
+    charted_ = chart_key(plan, x_field, y_field);
     chart_ = std::move(found.chart);
     drawing_ = draw_chart(chart_, *x, *y);
     out += ",\"link\":" + json_string(plan_link(plan));
-    out += ",\"line\":"
-        + json_string(first_line(search, result)
-            + (result.rows.empty() ? " " + std::string(planner::no_match_note) : ""));
-    const planner::text_table table = planner::table_cells(search, result.rows);
-    append_columns(out, result.rows.empty() ? std::vector<planner::text_column> {} : table.columns);
-    append_rows(out, table, result.rows);
-    if (search.sort) {
-        out += ",\"sorted\":{\"key\":" + json_string(planner::figure_name(*search.sort))
-            + ",\"order\":\""
-            + (planner::is_highest_first(*search.sort) ? "descending" : "ascending") + "\"}";
-    }
+    append_table(out, search, found.table);
     append_chart(out, chart_, drawing_);
     return out + "}";
 }
@@ -167,9 +179,7 @@ std::string plan_answers::plan_csv(std::string_view plan)
 std::string plan_answers::fighter_at(
     std::string_view plan, std::string_view x_field, std::string_view y_field, std::size_t index)
 {
-    const std::string charting
-        = std::string(plan) + '\n' + std::string(x_field) + '\n' + std::string(y_field);
-    if (charting != charted_) {
+    if (chart_key(plan, x_field, y_field) != charted_) {
         answer(plan, x_field, y_field);
     }
     return index < chart_.points.size() ? fighter_fragment(chart_.points[index].first)
