@@ -5,7 +5,8 @@
 // The parts stay in this block: the page's one global is the namespace, varnholt.
 {
   // A table drawn in place: headings when they change, cells where they changed, so that a button
-  // that has the focus keeps it.
+  // that has the focus keeps it. Its headings are buttons that sort unless `sorted` is undefined;
+  // otherwise it is {key, order} of the figure sorted by, its key "" in listing order.
   const adviceTable = {
     draw(table, columns, rows, sorted) {
       const headings = JSON.stringify([columns, sorted]);
@@ -47,8 +48,8 @@
           button.textContent = column.heading;
           button.setAttribute("data-sort", column.key);
           cell.appendChild(button);
-          if (column.key === sorted) {
-            cell.setAttribute("aria-sort", "descending");
+          if (column.key === sorted.key && sorted.key) {
+            cell.setAttribute("aria-sort", sorted.order);
           }
         }
         row.appendChild(cell);
@@ -152,7 +153,7 @@
     pause: 30,
     timer: 0,
     sort: "",
-    // The parts still to bring up to date, each run as a task of its own.
+    // The parts still to bring up to date, run in turn until a key waits.
     queue: [],
     tasks: new MessageChannel(),
     fighter: null,

@@ -126,12 +126,14 @@ std::string what_if_json(const fighter_row& now, std::string_view sort)
     std::vector<planner::what_if_change> changes = planner::what_if(now);
     // An empty or unknown key keeps the listing order.
     std::string_view sorted;
+    std::string_view order;
     if (const auto field = planner::find_figure(sort)) {
         planner::sort_changes(changes, *field);
         sorted = planner::figure_name(*field);
+        order = planner::is_highest_first(*field) ? "descending" : "ascending";
     }
     std::string out = "{\"fighter\":true,\"columns\":" + columns_json(change_heading)
-        + ",\"sorted\":" + json_string(sorted)
+        + ",\"sorted\":{\"key\":" + json_string(sorted) + ",\"order\":" + json_string(order) + "}"
         + ",\"said\":" + json_string(said(changes.size(), "changes to", now)) + ",\"rows\":[";
     for (const planner::what_if_change& c : changes) {
         std::vector<std::string> cells;

@@ -13,10 +13,11 @@
 
 namespace varnholt::web {
 
-// {"fighter":true,"columns":[{"key","heading"}],"sorted":key or "","rows":[{"name","line",
-// "fragment","control","cells"}]}: every change, sorted by one figure's difference when `sort`
-// names one (ratings' gains first, as the planner sorts); "control" is the radio button or the
-// list that makes the change, or "". A fragment naming no fighter answers {"fighter":false}.
+// {"fighter":true,"columns":[{"key","heading"}],"sorted":{"key","order"},"said","rows":[{"name",
+// "line","fragment","control","cells"}]}: every change, sorted by one figure's difference when
+// `sort` names one (ratings' gains first, "descending", as the planner sorts; key "" in listing
+// order); "control" is the radio button or the list that makes the change, or "". A fragment
+// naming no fighter answers {"fighter":false}.
 std::string what_if_answer(std::string_view fragment, std::string_view sort);
 
 // {"fighter":true,"said","steps":[line, ...]}: the calculator's own steps in its order.

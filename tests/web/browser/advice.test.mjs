@@ -105,10 +105,16 @@ test('What if lists every change as varnholt-cli does, sorts by a figure and tri
   const expected = (changes) => changes.map((c) => [c.change, ...figures.map((k) => signed(c[k]))]);
   assert.deepEqual(await tableRows(page, 'whatif'), expected(cliWhatIf(slugger)));
 
-  await page.tab.click('#advice-whatif-table [data-sort="scoring"]');
-  await adviceSettled(page);
-  assert.deepEqual(await tableRows(page, 'whatif'),
-    expected(cliWhatIf(slugger, ['--sort', 'scoring'])));
+  // A rating sorts its gains first, a stat or the weight its losses first, as table sorts.
+  for (const [figure, order] of [['weight', 'ascending'], ['scoring', 'descending']]) {
+    await page.tab.click(`#advice-whatif-table [data-sort="${figure}"]`);
+    await adviceSettled(page);
+    assert.deepEqual(await tableRows(page, 'whatif'),
+      expected(cliWhatIf(slugger, ['--sort', figure])));
+    assert.deepEqual(await page.tab.$$eval('#advice-whatif-table th[aria-sort]', (cells) =>
+      cells.map((c) => [c.textContent.trim(), c.getAttribute('aria-sort')])),
+    [[figure === 'weight' ? 'wgt' : 'score', order]]);
+  }
 
   // Enter on a change tries it: the window shows the fighter varnholt-cli computes for it.
   const best = cliWhatIf(slugger, ['--sort', 'scoring'])[0];
