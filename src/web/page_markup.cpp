@@ -21,12 +21,6 @@ std::string px(int value)
     return std::to_string(value) + "px";
 }
 
-std::string css_colour(rgb c)
-{
-    return "rgb(" + std::to_string(c.red) + ',' + std::to_string(c.green) + ','
-        + std::to_string(c.blue) + ')';
-}
-
 std::string corner_and_height(const control_layout& c)
 {
     return "left:" + px(c.left) + ";top:" + px(c.top) + ";height:" + px(c.height);
@@ -186,6 +180,12 @@ std::string error_box_markup()
 }
 
 } // namespace
+
+std::string css_colour(rgb c)
+{
+    return "rgb(" + std::to_string(c.red) + ',' + std::to_string(c.green) + ','
+        + std::to_string(c.blue) + ')';
+}
 
 int chain_position(std::string_view control)
 {

@@ -4,6 +4,7 @@
 #include "advice_sections.h"
 #include "form_controls.h"
 #include "html_text.h"
+#include "page_markup.h"
 #include "radio_choices.h"
 #include "touch_style.h"
 
@@ -101,7 +102,10 @@ std::string advice_markup()
 
 std::string advice_style()
 {
-    return std::string(advice_css) + std::string(touch_media)
+    // A change's name stays in sight while its figures scroll beneath the window's colour.
+    return std::string(advice_css)
+        + ".advice-table tr>:first-child{position:sticky;left:0;background:"
+        + css_colour(window_colour) + "}" + std::string(touch_media)
         + "{.window-side{flex:1 1 auto;width:auto;max-width:560px}"
           ".advice,.advice summary,.advice-line,.advice-table{font-size:16px}"
           ".advice summary,.advice button{min-height:44px;min-width:44px}}";
