@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "choice_names.h"
 #include "command_errors.h"
 #include "help.h"
 #include "named_value.h"
@@ -61,6 +62,14 @@ setter choose(
     };
 }
 
+// The option of a choice, its words read into target.
+template <typename Rows, typename Target>
+option chosen(const std::string& command, choice_field field, const Rows& rows, Target& target)
+{
+    const std::string_view name = choice_option(field);
+    return { name, choose(command, name, rows, target) };
+}
+
 // A reader whose complaint (std::invalid_argument) is a usage error of the command.
 template <typename Reader> setter reporting_usage(const std::string& command, Reader read)
 {
@@ -120,15 +129,17 @@ struct design_options {
     std::vector<option> list(const std::string& command, fighter_request& r)
     {
         return {
-            { "--status", [this](std::string_view t) { status = std::string(t); } },
-            { "--height", [this](std::string_view t) { height = std::string(t); } },
-            { "--template", choose(command, "--template", template_words, which) },
-            { "--cut", choose(command, "--cut", cut_words, r.in.cut) },
-            { "--build", choose(command, "--build", build_words, r.in.build) },
-            { "--bias", choose(command, "--bias", bias_words, r.in.choice.bias) },
-            { "--kp", choose(command, "--kp", kp_words, r.in.choice.kp) },
-            { "--chn", choose(command, "--chn", level_words, r.in.choice.chn) },
-            { "--cnd", choose(command, "--cnd", level_words, r.in.choice.cnd) },
+            { choice_option(choice_field::status),
+                [this](std::string_view t) { status = std::string(t); } },
+            { choice_option(choice_field::height),
+                [this](std::string_view t) { height = std::string(t); } },
+            chosen(command, choice_field::which, template_words, which),
+            chosen(command, choice_field::cut, cut_words, r.in.cut),
+            chosen(command, choice_field::build, build_words, r.in.build),
+            chosen(command, choice_field::bias, bias_words, r.in.choice.bias),
+            chosen(command, choice_field::kp, kp_words, r.in.choice.kp),
+            chosen(command, choice_field::chn, level_words, r.in.choice.chn),
+            chosen(command, choice_field::cnd, level_words, r.in.choice.cnd),
         };
     }
 
@@ -136,10 +147,10 @@ struct design_options {
     void finish(const std::string& command, fighter_request& r, bool needs_status = true)
     {
         if (needs_status) {
-            require(command, status, "--status");
+            require(command, status, choice_option(choice_field::status));
         }
-        require(command, height, "--height");
-        require(command, which, "--template");
+        require(command, height, choice_option(choice_field::height));
+        require(command, which, choice_option(choice_field::which));
         r.status_text = status.value_or("0");
         r.height_text = *height;
         r.in.choice.which = *which;

@@ -125,15 +125,15 @@ void append_member(std::string& out, std::string_view name, std::int64_t value)
 
 void append_json_members(std::string& out, const fighter_row& row)
 {
-    append_member(out, "status", row.status);
-    append_member(out, "height", row.height);
-    append_member(out, "cut", spelling_of(row.cut));
-    append_member(out, "build", spelling_of(row.build));
-    append_member(out, "template", spelling_of(row.choice.which));
-    append_member(out, "bias", spelling_of(row.choice.bias));
-    append_member(out, "kp", spelling_of(row.choice.kp));
-    append_member(out, "chn", spelling_of(row.choice.chn));
-    append_member(out, "cnd", spelling_of(row.choice.cnd));
+    append_member(out, choice_name(choice_field::status), row.status);
+    append_member(out, choice_name(choice_field::height), row.height);
+    append_member(out, choice_name(choice_field::cut), spelling_of(row.cut));
+    append_member(out, choice_name(choice_field::build), spelling_of(row.build));
+    append_member(out, choice_name(choice_field::which), spelling_of(row.choice.which));
+    append_member(out, choice_name(choice_field::bias), spelling_of(row.choice.bias));
+    append_member(out, choice_name(choice_field::kp), spelling_of(row.choice.kp));
+    append_member(out, choice_name(choice_field::chn), spelling_of(row.choice.chn));
+    append_member(out, choice_name(choice_field::cnd), spelling_of(row.choice.cnd));
     for (const figure_words& f : figure_names) {
         append_member(out, f.spelling, figure(row.sheet, f.value));
     }

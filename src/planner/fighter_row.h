@@ -3,6 +3,7 @@
 // One fighter as the tool lists it: the entries, the choices and the computed sheet, with the
 // CSV and JSON spellings that every command shares.
 
+#include "choice_names.h"
 #include "fighter.h"
 #include "figures.h"
 #include "sheet.h"
@@ -16,25 +17,31 @@
 
 namespace varnholt::planner {
 
-inline constexpr std::string_view csv_choice_columns
-    = "status,height,cut,build,template,bias,kp,chn,cnd";
-
 // The choices' columns, then the figures'.
 inline constexpr auto csv_header_text = [] {
     constexpr std::size_t size = [] {
-        std::size_t n = csv_choice_columns.size() + 1;
+        std::size_t n = 0;
+        for (const std::string_view name : choice_field_names) {
+            n += name.size() + 1;
+        }
         for (const figure_words& f : figure_names) {
             n += f.spelling.size() + 1;
         }
         return n;
     }();
     std::array<char, size> text {};
-    auto at = std::copy(csv_choice_columns.begin(), csv_choice_columns.end(), text.begin());
-    for (const figure_words& f : figure_names) {
+    auto at = text.begin();
+    const auto add = [&at](std::string_view name) {
+        at = std::copy(name.begin(), name.end(), at);
         *at++ = ',';
-        at = std::copy(f.spelling.begin(), f.spelling.end(), at);
+    };
+    for (const std::string_view name : choice_field_names) {
+        add(name);
     }
-    *at = '\n';
+    for (const figure_words& f : figure_names) {
+        add(f.spelling);
+    }
+    text.back() = '\n'; // in place of the last comma
     return text;
 }();
 inline constexpr std::string_view csv_header { csv_header_text.data(), csv_header_text.size() };

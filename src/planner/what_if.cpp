@@ -1,6 +1,7 @@
 #include "what_if.h"
 
 #include "aps.h"
+#include "choice_names.h"
 #include "domain.h"
 #include "form_layout.h"
 #include "vocabulary.h"
@@ -112,7 +113,8 @@ std::optional<std::int32_t> next_status_with_more_aps(std::int32_t status)
 
 std::optional<sort_field> own_stat(std::string_view option)
 {
-    if (option == "kp" || option == "chn" || option == "cnd") {
+    if (option == choice_name(choice_field::kp) || option == choice_name(choice_field::chn)
+        || option == choice_name(choice_field::cnd)) {
         return find_figure(option);
     }
     return std::nullopt;
@@ -125,21 +127,25 @@ std::vector<what_if_change> what_if(const fighter_row& now)
     change_list list(now);
     const fighter_row& n = list.now();
     list.add_each<fighter_template>(
-        "", "template", n.choice.which, nullptr, &fighter_choice::which);
-    list.add_each<stat_bias>("gbbias", "bias", n.choice.bias, nullptr, &fighter_choice::bias);
-    list.add_each<kp_level>("gbkp", "kp", n.choice.kp, nullptr, &fighter_choice::kp);
-    list.add_each<level>("gbchn", "chn", n.choice.chn, nullptr, &fighter_choice::chn);
-    list.add_each<level>("gbcnd", "cnd", n.choice.cnd, nullptr, &fighter_choice::cnd);
-    list.add_each<cut_level>("Label5", "cut", n.cut, &design::cut);
-    list.add_each<body_build>("Label8", "build", n.build, &design::build);
+        "", choice_name(choice_field::which), n.choice.which, nullptr, &fighter_choice::which);
+    list.add_each<stat_bias>(
+        "gbbias", choice_name(choice_field::bias), n.choice.bias, nullptr, &fighter_choice::bias);
+    list.add_each<kp_level>(
+        "gbkp", choice_name(choice_field::kp), n.choice.kp, nullptr, &fighter_choice::kp);
+    list.add_each<level>(
+        "gbchn", choice_name(choice_field::chn), n.choice.chn, nullptr, &fighter_choice::chn);
+    list.add_each<level>(
+        "gbcnd", choice_name(choice_field::cnd), n.choice.cnd, nullptr, &fighter_choice::cnd);
+    list.add_each<cut_level>("Label5", choice_name(choice_field::cut), n.cut, &design::cut);
+    list.add_each<body_build>("Label8", choice_name(choice_field::build), n.build, &design::build);
     if (n.height > shortest_height) {
-        list.add_number("Label6", "height", &design::height, n.height - 1);
+        list.add_number("Label6", choice_name(choice_field::height), &design::height, n.height - 1);
     }
     if (n.height < tallest_height) {
-        list.add_number("Label6", "height", &design::height, n.height + 1);
+        list.add_number("Label6", choice_name(choice_field::height), &design::height, n.height + 1);
     }
     if (const auto next = next_status_with_more_aps(n.status)) {
-        list.add_number("Label7", "status", &design::status, *next);
+        list.add_number("Label7", choice_name(choice_field::status), &design::status, *next);
     }
     return list.take();
 }

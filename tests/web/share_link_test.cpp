@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Malformed, IgnoredFragment, testing::Values(
     "",
     "status=15",
     slugger_15_5 + "&",
+    "&" + slugger_15_5,
     slugger_15_5 + "&status=15",
     slugger_15_5.substr(0, slugger_15_5.size() - 12) + "&chn=average",
     "status=15&height=5&cut=normal&build=normal&template=slugger&bias=none&kp=none&chn=average&cnd",

@@ -1,6 +1,7 @@
 #include "plan_fields.h"
 
 #include "plan_query.h"
+#include "query_pairs.h"
 
 #include <algorithm>
 
@@ -9,19 +10,6 @@ namespace {
 
 // What a field's value keeps as it is in the query: as in a URI component.
 constexpr std::string_view plain_in_query = "-_.!~*'()";
-
-std::vector<std::string_view> split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos) {
-            return parts;
-        }
-        start = end + 1;
-    }
-}
 
 // The boxes of a set, ticked, joined by commas; "any" for none.
 std::string set_value(const std::vector<plan_field>& fields, std::string_view key)
@@ -54,7 +42,7 @@ std::vector<plan_field> emptied(const std::vector<plan_field>& fields)
 void take(plan_field& f, const std::string& value)
 {
     if (f.is_box()) {
-        const std::vector<std::string_view> items = split(value, ',');
+        const std::vector<std::string_view> items = split_at(value, ',');
         f.checked = f.checked || std::find(items.begin(), items.end(), f.value) != items.end();
     } else if (!f.figure.empty()) {
         const std::size_t colon = value.find(':');
@@ -74,7 +62,7 @@ std::vector<plan_field> read_fields(std::string_view text)
     if (text.empty()) {
         return fields;
     }
-    for (const std::string_view line : split(text, '\n')) {
+    for (const std::string_view line : split_at(text, '\n')) {
         std::vector<std::string_view> parts;
         std::string_view rest = line;
         // The value comes last and may hold anything but a line's end.
@@ -111,7 +99,7 @@ std::string fields_query(const std::vector<plan_field>& fields)
         } else {
             value = f.value;
         }
-        query += (query.empty() ? "" : "&") + f.key + '=' + percent_encoded(value, plain_in_query);
+        append_pair(query, f.key, percent_encoded(value, plain_in_query));
     }
     return query;
 }

@@ -1,5 +1,6 @@
 #include "plan_markup.h"
 
+#include "choice_names.h"
 #include "figures.h"
 #include "form_layout.h"
 #include "html_text.h"
@@ -135,19 +136,24 @@ std::string sort_field()
 
 std::string query_form()
 {
+    using planner::choice_field;
+    using planner::choice_name;
     std::string html = "<form id=\"planform\" class=\"plan-form\" novalidate>";
     const std::string_view status = layout_of("Label7").caption;
     const std::string_view height = layout_of("Label6").caption;
-    html += "<div class=\"plan-fields\">" + text_field("status", status, "0", plan_name(status))
-        + text_field("height", height, "any", plan_name(height)) + sort_field()
-        + text_field("top", rows_caption, default_rows) + "</div>";
-    html += "<div class=\"plan-sets\">" + choice_set<cut_level>("cut", layout_of("Label5").caption)
-        + choice_set<body_build>("build", layout_of("Label8").caption)
-        + choice_set<fighter_template>("template", layout_of("gbtemp").caption)
-        + choice_set<stat_bias>("bias", layout_of("gbbias").caption)
-        + choice_set<kp_level>("kp", layout_of("gbkp").caption)
-        + choice_set<level>("chn", layout_of("gbchn").caption)
-        + choice_set<level>("cnd", layout_of("gbcnd").caption) + "</div>";
+    html += "<div class=\"plan-fields\">"
+        + text_field(choice_name(choice_field::status), status, "0", plan_name(status))
+        + text_field(choice_name(choice_field::height), height, "any", plan_name(height))
+        + sort_field() + text_field("top", rows_caption, default_rows) + "</div>";
+    html += "<div class=\"plan-sets\">"
+        + choice_set<cut_level>(choice_name(choice_field::cut), layout_of("Label5").caption)
+        + choice_set<body_build>(choice_name(choice_field::build), layout_of("Label8").caption)
+        + choice_set<fighter_template>(
+            choice_name(choice_field::which), layout_of("gbtemp").caption)
+        + choice_set<stat_bias>(choice_name(choice_field::bias), layout_of("gbbias").caption)
+        + choice_set<kp_level>(choice_name(choice_field::kp), layout_of("gbkp").caption)
+        + choice_set<level>(choice_name(choice_field::chn), layout_of("gbchn").caption)
+        + choice_set<level>(choice_name(choice_field::cnd), layout_of("gbcnd").caption) + "</div>";
     return html + bounds_table() + "</form>";
 }
 

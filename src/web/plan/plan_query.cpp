@@ -1,11 +1,14 @@
 #include "plan_query.h"
 
+#include "choice_names.h"
 #include "entries.h"
 #include "entry_checks.h"
 #include "entry_error.h"
 #include "errors.h"
+#include "query_pairs.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -18,24 +21,15 @@ constexpr std::size_t longest_plan = 2000;
 
 constexpr std::string_view link_prefix = "plan.";
 
-// Each '&'-separated pair in turn, empty ones included.
-template <typename Visit> void for_each_pair(std::string_view text, Visit visit)
-{
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('&', start), text.size());
-        visit(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
-
+// The plan's pairs; an empty one says nothing.
 std::vector<std::string_view> pairs_of(std::string_view text)
 {
     std::vector<std::string_view> pairs;
-    for_each_pair(text, [&](std::string_view pair) {
+    for (const std::string_view pair : pairs_in(text)) {
         if (!pair.empty()) {
             pairs.push_back(pair);
         }
-    });
+    }
     return pairs;
 }
 
@@ -73,24 +67,19 @@ std::string percent_decoded(std::string_view text)
 // The characters a link's value keeps as they are; the rest are percent-encoded.
 constexpr std::string_view plain_in_link = "-_.~:,";
 
-// One "key=value" pair after those before it, '&' between them, both sides percent-encoded.
-void append_pair(
+// One pair of the link, both sides percent-encoded, the key prefixed.
+void append_link_pair(
     std::string& out, std::string_view prefix, std::string_view key, std::string_view value)
 {
-    out.append(out.empty() ? "" : "&")
-        .append(prefix)
-        .append(percent_encoded(key, plain_in_link))
-        .append("=")
-        .append(percent_encoded(value, plain_in_link));
+    append_pair(out, std::string(prefix) + percent_encoded(key, plain_in_link),
+        percent_encoded(value, plain_in_link));
 }
 
-plan_pair split_pair(std::string_view pair)
+// A pair without a '=' is a key with an empty value.
+plan_pair decoded_pair(std::string_view pair)
 {
-    const std::size_t equals = pair.find('=');
-    if (equals == std::string_view::npos) {
-        return { percent_decoded(pair), {} };
-    }
-    return { percent_decoded(pair.substr(0, equals)), percent_decoded(pair.substr(equals + 1)) };
+    const written_pair p = split_pair(pair);
+    return { percent_decoded(p.key), percent_decoded(p.value.value_or("")) };
 }
 
 bool is_query_key(std::string_view key)
@@ -143,10 +132,13 @@ void read_pair(planner::table_query& query, std::vector<plan_error>& errors, con
 // Which entry the window refuses: the Status is checked with a height it admits.
 std::string_view refused_entry(const planner::table_query& query)
 {
+    const std::string_view status = planner::choice_name(planner::choice_field::status);
     try {
-        return check_entries(*query.status_text, "0").admitted() ? "height" : "status";
+        return check_entries(*query.status_text, "0").admitted()
+            ? planner::choice_name(planner::choice_field::height)
+            : status;
     } catch (const conversion_error&) {
-        return "status";
+        return status;
     }
 }
 
@@ -156,8 +148,8 @@ void check_plan(const planner::table_query& query, read_plan& plan)
         planner::check_query(query);
     } catch (const std::invalid_argument& e) {
         add_error(plan.errors,
-            !query.status_text   ? "status"
-                : !query.heights ? "height"
+            !query.status_text   ? planner::choice_name(planner::choice_field::status)
+                : !query.heights ? planner::choice_name(planner::choice_field::height)
                                  : "max",
             e.what());
         return;
@@ -186,7 +178,7 @@ checked_plan check_plan_text(std::string_view text)
     }
     checked.query.top = page_top;
     for (const std::string_view pair : pairs_of(text)) {
-        read_pair(checked.query, checked.plan.errors, split_pair(pair));
+        read_pair(checked.query, checked.plan.errors, decoded_pair(pair));
     }
     if (checked.plan.errors.empty()) {
         check_plan(checked.query, checked.plan);
@@ -200,14 +192,17 @@ checked_plan check_plan_text(std::string_view text)
 std::string fields_text(const planner::table_query& query)
 {
     const planner::table_choices& c = query.choices;
-    std::vector<std::pair<std::string_view, std::string>> pairs { { "status", *query.status_text },
-        { "height", query.heights->text }, { "cut", planner::item_names<cut_level>(c.cuts) },
-        { "build", planner::item_names<body_build>(c.builds) },
-        { "template", planner::item_names<fighter_template>(c.templates) },
-        { "bias", planner::item_names<stat_bias>(c.biases) },
-        { "kp", planner::item_names<kp_level>(c.kps) },
-        { "chn", planner::item_names<level>(c.chns) },
-        { "cnd", planner::item_names<level>(c.cnds) } };
+    // In the order of their names.
+    const std::array<std::string, planner::choice_field_names.size()> choices { *query.status_text,
+        query.heights->text, planner::item_names<cut_level>(c.cuts),
+        planner::item_names<body_build>(c.builds),
+        planner::item_names<fighter_template>(c.templates),
+        planner::item_names<stat_bias>(c.biases), planner::item_names<kp_level>(c.kps),
+        planner::item_names<level>(c.chns), planner::item_names<level>(c.cnds) };
+    std::vector<std::pair<std::string_view, std::string>> pairs;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        pairs.emplace_back(planner::choice_field_names[i], choices[i]);
+    }
     for (const planner::figure_bound& b : query.bounds) {
         const std::string field(planner::figure_name(b.field));
         if (b.least) {
@@ -223,7 +218,7 @@ std::string fields_text(const planner::table_query& query)
     pairs.emplace_back("top", query.top ? std::to_string(*query.top) : "all");
     std::string text;
     for (const auto& [key, value] : pairs) {
-        append_pair(text, "", key, value);
+        append_link_pair(text, "", key, value);
     }
     return text;
 }
@@ -252,7 +247,7 @@ std::vector<plan_pair> plan_pairs(std::string_view text)
 {
     std::vector<plan_pair> pairs;
     for (const std::string_view pair : pairs_of(text)) {
-        pairs.push_back(split_pair(pair));
+        pairs.push_back(decoded_pair(pair));
     }
     return pairs;
 }
@@ -269,8 +264,8 @@ std::string plan_link(std::string_view text)
     }
     std::string link;
     for (const std::string_view pair : pairs_of(text)) {
-        const plan_pair p = split_pair(pair);
-        append_pair(link, link_prefix, p.key, p.value);
+        const plan_pair p = decoded_pair(pair);
+        append_link_pair(link, link_prefix, p.key, p.value);
     }
     return link;
 }
@@ -303,16 +298,13 @@ std::string plan_from_fragment(std::string_view fragment)
 std::string fighter_part(std::string_view fragment)
 {
     // Empty pairs stay, for the fighter's reader to refuse as before.
-    std::string part;
-    bool first = true;
-    for_each_pair(fragment, [&](std::string_view pair) {
+    std::vector<std::string_view> part;
+    for (const std::string_view pair : pairs_in(fragment)) {
         if (!pair.starts_with(link_prefix)) {
-            part += first ? "" : "&";
-            part += pair;
-            first = false;
+            part.push_back(pair);
         }
-    });
-    return part;
+    }
+    return joined_pairs(part);
 }
 
 } // namespace varnholt::web
