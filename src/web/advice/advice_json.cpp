@@ -1,6 +1,7 @@
 #include "advice_json.h"
 
 #include "across_statuses.h"
+#include "choice_names.h"
 #include "fighter_fragment.h"
 #include "html_text.h"
 #include "plan_compare.h"
@@ -59,25 +60,27 @@ std::string_view button_of(
 // The radio button or list that makes the change; empty for an entry's number.
 std::string_view control_of(const planner::what_if_change& change)
 {
-    if (change.option == "template") {
+    using planner::choice_field;
+    const auto is = [&](choice_field f) { return change.option == planner::choice_name(f); };
+    if (is(choice_field::which)) {
         return button_of(template_buttons, change.value);
     }
-    if (change.option == "bias") {
+    if (is(choice_field::bias)) {
         return button_of(bias_buttons, change.value);
     }
-    if (change.option == "kp") {
+    if (is(choice_field::kp)) {
         return button_of(kp_buttons, change.value);
     }
-    if (change.option == "chn") {
+    if (is(choice_field::chn)) {
         return button_of(chn_buttons, change.value);
     }
-    if (change.option == "cnd") {
+    if (is(choice_field::cnd)) {
         return button_of(cnd_buttons, change.value);
     }
-    if (change.option == "cut") {
+    if (is(choice_field::cut)) {
         return list_names[0];
     }
-    if (change.option == "build") {
+    if (is(choice_field::build)) {
         return list_names[1];
     }
     return {};

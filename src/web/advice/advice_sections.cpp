@@ -1,38 +1,27 @@
 #include "advice_sections.h"
 
-#include <functional>
+#include "query_pairs.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace varnholt::web {
 namespace {
 
-constexpr std::string_view open_prefix = "open=";
+constexpr std::string_view open_key = "open";
 
-void for_each_part(
-    std::string_view text, char separator, const std::function<void(std::string_view)>& use)
+bool is_open_pair(std::string_view pair)
 {
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(separator, start);
-        use(text.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos) {
-            return;
-        }
-        start = end + 1;
-    }
-}
-
-bool names(std::string_view keys, char separator, std::string_view key)
-{
-    bool found = false;
-    for_each_part(keys, separator, [&](std::string_view k) { found = found || k == key; });
-    return found;
+    const written_pair p = split_pair(pair);
+    return p.key == open_key && p.value;
 }
 
 // The known keys among those given, in the sections' order, joined by the separator.
-std::string known(std::string_view keys, char given, char joined)
+std::string known(const std::vector<std::string_view>& keys, char joined)
 {
     std::string out;
     for (const advice_section& s : advice_sections) {
-        if (names(keys, given, s.key)) {
+        if (std::find(keys.begin(), keys.end(), s.key) != keys.end()) {
             out.append(out.empty() ? "" : std::string(1, joined)).append(s.key);
         }
     }
@@ -43,32 +32,31 @@ std::string known(std::string_view keys, char given, char joined)
 
 std::string open_pair(std::string_view keys)
 {
-    const std::string open = known(keys, ' ', '.');
-    return open.empty() ? open : std::string(open_prefix) + open;
+    const std::string open = known(split_at(keys, ' '), '.');
+    std::string pair;
+    if (!open.empty()) {
+        append_pair(pair, open_key, open);
+    }
+    return pair;
 }
 
 std::string open_sections(std::string_view fragment)
 {
-    std::string keys;
-    for_each_part(fragment, '&', [&](std::string_view pair) {
-        if (pair.starts_with(open_prefix)) {
-            keys.append(keys.empty() ? "" : ".").append(pair.substr(open_prefix.size()));
+    std::vector<std::string_view> keys;
+    for (const std::string_view pair : pairs_in(fragment)) {
+        if (is_open_pair(pair)) {
+            const std::vector<std::string_view> named = split_at(*split_pair(pair).value, '.');
+            keys.insert(keys.end(), named.begin(), named.end());
         }
-    });
-    return known(keys, '.', ' ');
+    }
+    return known(keys, ' ');
 }
 
 std::string without_open_pair(std::string_view fragment)
 {
-    std::string out;
-    bool first = true;
-    for_each_part(fragment, '&', [&](std::string_view pair) {
-        if (!pair.starts_with(open_prefix)) {
-            out.append(first ? "" : "&").append(pair);
-            first = false;
-        }
-    });
-    return out;
+    std::vector<std::string_view> kept = pairs_in(fragment);
+    std::erase_if(kept, is_open_pair);
+    return joined_pairs(kept);
 }
 
 } // namespace varnholt::web
