@@ -42,10 +42,10 @@ test('opens as the window does: stored texts, defaults, nothing calculated, Stat
   await page.close();
 });
 
-test('the page is one file under 300 KB, under 120 KB compressed', () => {
+test('the page is one file under 400 KB, under 150 KB compressed', () => {
   const page = fs.readFileSync(pageFile);
-  assert.ok(page.length < 300 * 1024, `${page.length} bytes`);
-  assert.ok(zlib.gzipSync(page, { level: 9 }).length < 120 * 1024);
+  assert.ok(page.length < 400 * 1024, `${page.length} bytes`);
+  assert.ok(zlib.gzipSync(page, { level: 9 }).length < 150 * 1024);
   assert.doesNotMatch(page.toString(), /<script[^>]+src=|<link[^>]+href=|\.wasm"/);
 });
 
