@@ -1,10 +1,12 @@
 // The page in headless Chromium: navigation from disk to the page ready for input against a bare
 // page, a key press in Status to every output written, the key to the next frame painted against
-// the same key in a bare text box, and the plan over a whole Status, with its search in the worker
-// and on the page's own thread. Each at the CPU throttling rates given (--rates=1,4: Chromium slows
-// the page's thread alone, as a mid-range phone is emulated at 4), measured inside the page, so the
-// driver's own delays do not count. Run as docs/performance.md shows (--only=ready, keys, paint or
-// plan for one part); needs scripts/build-web and tests/web's modules.
+// the same key in a bare text box, the plan over a whole Status, with its search in the worker
+// and on the page's own thread, and the advice below the window: pointing at a choice to its
+// what-if line painted, and a key to every section drawn anew. Each at the CPU throttling rates
+// given (--rates=1,4: Chromium slows the page's thread alone, as a mid-range phone is emulated at
+// 4), measured inside the page, so the driver's own delays do not count. Run as
+// docs/performance.md shows (--only=ready, keys, paint, plan or advice for one part); needs
+// scripts/build-web and tests/web's modules.
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -19,10 +21,13 @@ const loads = Number(args.loads ?? 30);
 const keys = Number(args.keys ?? 300);
 const paintRounds = Number(args['paint-rounds'] ?? 3); // tabs of each, `keys` keys in each tab
 // With --plan-own-status, the page opens on a link whose plan keeps a Status of its own, its rows
-// and chart drawn, instead of following the window's.
-const paintFragment = 'plan-own-status' in args ? '#plan.status=15&plan.height=any' : '';
+// and chart drawn, instead of following the window's; with --advice-open, on a link that opens
+// every section below the window, each drawn anew once the keys pause.
+const everySection = 'open=whatif.working.standing.statuses';
+const paintFragment = `#${['plan-own-status' in args ? 'plan.status=15&plan.height=any' : '',
+  'advice-open' in args ? everySection : ''].filter(Boolean).join('&')}`;
 const rates = (args.rates ?? '1,4').split(',').map(Number);
-const parts = args.only ? [args.only] : ['ready', 'keys', 'paint', 'plan'];
+const parts = args.only ? [args.only] : ['ready', 'keys', 'paint', 'plan', 'advice'];
 // The CPU throttling rate of every tab the bench opens from now on.
 let rate = 1;
 
@@ -259,6 +264,92 @@ async function keyWrittenTimes(launched) {
   }
 }
 
+// Pointing at a choice to its what-if line painted: from the pointer's arrival (the pointerover
+// event's timeStamp) to the end of the first frame whose line is that choice's, and how many frames
+// that took. Two buttons of one group in turn, each a change from the window's CND.
+async function pointTimes(launched, count) {
+  const page = await openThrottled(launched, { viewport: wide,
+    fragment: '#status=15&height=5&cut=normal&build=normal&template=slugger&bias=none&kp=none'
+      + '&chn=average&cnd=average' });
+  const tab = page.tab;
+  await tab.evaluate(() => {
+    window.pointTimes = [];
+    const line = document.getElementById('advice-line');
+    document.getElementById('Form1').addEventListener('pointerover', (event) => {
+      const arrived = event.timeStamp;
+      const wanted = document.getElementById(`advice-about-${event.target.id}`)?.textContent;
+      if (!wanted) {
+        return;
+      }
+      let frames = 0;
+      const frame = () => {
+        ++frames;
+        if (line.textContent !== wanted) {
+          requestAnimationFrame(frame);
+          return;
+        }
+        const after = new MessageChannel();
+        after.port1.onmessage = () => window.pointTimes.push([performance.now() - arrived, frames]);
+        after.port2.postMessage(0);
+      };
+      requestAnimationFrame(frame);
+    });
+  });
+  const boxes = await Promise.all(['#cnd1', '#cnd3'].map((id) => tab.$eval(id, (e) => {
+    const r = e.getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2];
+  })));
+  for (let i = 0; i < count + 5; ++i) {
+    await tab.mouse.move(...boxes[i % 2]);
+    await tab.waitForFunction((n) => window.pointTimes.length === n, {}, i + 1);
+    await tab.mouse.move(1, 1);
+  }
+  const times = await tab.evaluate(() => window.pointTimes.slice(5));
+  await page.close();
+  return { painted: times.map((t) => t[0]), frames: times.map((t) => t[1]) };
+}
+
+// Every section open: from a key in Status (its keydown's timeStamp) to every section drawn for
+// the new fighter, Where it stands answered by the plan's worker. A key each 300 ms, Status going
+// 15, 1, 15, ...
+async function sectionTimes(launched, count) {
+  const page = await openThrottled(launched, { viewport: wide,
+    fragment: `#status=15&height=5&cut=normal&build=normal&template=slugger&bias=none&kp=none`
+      + `&chn=average&cnd=average&${everySection}` });
+  const tab = page.tab;
+  const drawnAll = () => tab.waitForFunction(() => !advice.hasAttribute('data-pending')
+    && [...document.querySelectorAll('.advice-part[open]')].every((part) =>
+      part.hasAttribute('data-drawn')
+        && part.getAttribute('data-drawn') === part.getAttribute('data-wanted')), { timeout: 60_000 });
+  await drawnAll();
+  await tab.evaluate(() => {
+    window.sectionTimes = [];
+    let arrived = 0;
+    document.addEventListener('keydown', (event) => {
+      arrived = event.timeStamp;
+    }, true);
+    const parts = [...document.querySelectorAll('.advice-part[open]')];
+    new MutationObserver(() => {
+      const done = parts.every((part) => part.getAttribute('data-drawn') === part.getAttribute('data-wanted'))
+        && !advice.hasAttribute('data-pending');
+      if (arrived && done) {
+        window.sectionTimes.push(performance.now() - arrived);
+        arrived = 0;
+      }
+    }).observe(advice, { attributes: true, subtree: true, attributeFilter: ['data-drawn', 'data-pending'] });
+  });
+  await tab.click('#txtaps');
+  await tab.keyboard.press('End');
+  for (let i = 0; i < count + 2; ++i) {
+    await tab.keyboard.press(i % 2 === 0 ? 'Backspace' : '5');
+    await tab.waitForFunction((n) => window.sectionTimes.length === n, { timeout: 60_000 }, i + 1);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+  }
+  const times = await tab.evaluate(() => window.sectionTimes.slice(2));
+  await page.close();
+  return times;
+}
+
 // The page served from this machine with a policy that refuses workers: the plan searches on the
 // page's thread.
 async function workerlessUrl() {
@@ -299,6 +390,13 @@ try {
       console.log(`  plan over a whole Status, bound typed to rows and chart drawn, search in the worker: ${summary(inWorker)}`);
       const onPage = await planTimes(launched, plans, workerless.url);
       console.log(`  the same, search on the page's thread: ${summary(onPage)}`);
+    }
+    if (parts.includes('advice')) {
+      const pointing = await pointTimes(launched, Number(args.points ?? 60));
+      console.log(`  pointing at a choice to its what-if line painted: ${summary(pointing.painted)}`);
+      console.log(`    frames to the line: most ${Math.max(...pointing.frames)}`);
+      const sections = await sectionTimes(launched, Number(args.changes ?? 30));
+      console.log(`  a key in Status to every section drawn anew (target 100 ms): ${summary(sections)}`);
     }
   }
 } finally {

@@ -110,14 +110,6 @@ std::string two_figures(const fighter_row& row, sort_field x, sort_field y)
         + std::string(figure_label(y)) + " " + std::to_string(figure(row.sheet, y));
 }
 
-std::string dominance_sentence(const dominance& d, const figure_standing& any, std::int32_t status)
-{
-    return "At least as good on " + std::string(figure_label(d.x)) + " and "
-        + std::string(figure_label(d.y)) + " and better on one: " + with_thousands(d.count)
-        + " of the " + with_thousands(any.fighters) + " Status " + std::to_string(status)
-        + " fighters";
-}
-
 } // namespace
 
 std::string what_if_output(const what_if_request& wanted)
@@ -154,7 +146,7 @@ std::string standing_output(const standing_request& wanted)
     for (const figure_standing& s : standings) {
         out += standing_line(s, now.status) + '\n';
     }
-    out += dominance_sentence(d, standings.front(), now.status) + '\n';
+    out += dominance_line(d, standings.front().fighters, now.status) + '\n';
     if (d.nearest) {
         out += "The nearest: " + design_line(*d.nearest) + "; " + two_figures(*d.nearest, d.x, d.y)
             + '\n';

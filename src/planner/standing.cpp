@@ -81,6 +81,14 @@ std::string standing_line(const figure_standing& standing, std::int32_t status)
         + with_thousands(standing.fighters) + " Status " + std::to_string(status) + " fighters";
 }
 
+std::string dominance_line(const dominance& better, std::size_t fighters, std::int32_t status)
+{
+    return "At least as good on " + std::string(figure_label(better.x)) + " and "
+        + std::string(figure_label(better.y))
+        + " and better on one: " + with_thousands(better.count) + " of the "
+        + with_thousands(fighters) + " Status " + std::to_string(status) + " fighters";
+}
+
 dominance dominating_fighters(
     const status_sheets& sheets, const fighter_row& fighter, sort_field x, sort_field y)
 {

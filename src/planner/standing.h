@@ -41,6 +41,10 @@ struct dominance {
     std::optional<fighter_row> nearest; // the first in listing order among equally near
 };
 
+// "At least as good on Weight and Scoring and better on one: 1,204 of the 402,192 Status 15
+// fighters"
+std::string dominance_line(const dominance& better, std::size_t fighters, std::int32_t status);
+
 dominance dominating_fighters(
     const status_sheets& sheets, const fighter_row& fighter, sort_field x, sort_field y);
 

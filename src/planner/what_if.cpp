@@ -111,12 +111,6 @@ std::optional<std::int32_t> next_status_with_more_aps(std::int32_t status)
     return std::nullopt;
 }
 
-std::string signed_number(std::int64_t value)
-{
-    // The minus sign, not the hyphen: this is a difference read by people.
-    return (value > 0 ? "+" : "\u2212") + std::to_string(value > 0 ? value : -value);
-}
-
 std::optional<sort_field> own_stat(std::string_view option)
 {
     if (option == choice_name(choice_field::kp) || option == choice_name(choice_field::chn)
@@ -172,6 +166,15 @@ std::string choice_name(std::string_view group_control, std::string_view caption
     return std::string(layout_of(group_control).caption) + " " + std::string(caption);
 }
 
+std::string signed_difference(std::int64_t value)
+{
+    if (value == 0) {
+        return "0";
+    }
+    // The minus sign, not the hyphen: this is a difference read by people.
+    return (value > 0 ? "+" : "\u2212") + std::to_string(value > 0 ? value : -value);
+}
+
 std::string_view figure_label(sort_field field)
 {
     return figure_names[static_cast<std::size_t>(field)].change_label;
@@ -199,7 +202,7 @@ std::string what_if_line(const what_if_change& change)
         const std::int64_t d = change.difference[static_cast<std::size_t>(f)];
         if (d != 0) {
             parts += (parts.empty() ? "" : ", ") + std::string(figure_label(f)) + " "
-                + signed_number(d);
+                + signed_difference(d);
         }
     }
     return line + (parts.empty() ? "no change" : parts);

@@ -39,6 +39,9 @@ std::string what_if_line(const what_if_change& change);
 // A choice as the window names it: the caption of its group or label, then its own: "CND High".
 std::string choice_name(std::string_view group_control, std::string_view caption);
 
+// A difference as people read it: "+2", "−1" with the minus sign, "0".
+std::string signed_difference(std::int64_t value);
+
 // A figure as the one-line form names it.
 std::string_view figure_label(sort_field field);
 

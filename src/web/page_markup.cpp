@@ -1,5 +1,6 @@
 #include "page_markup.h"
 
+#include "advice_markup.h"
 #include "application.h"
 #include "form_controls.h"
 #include "form_layout.h"
@@ -18,12 +19,6 @@ namespace {
 std::string px(int value)
 {
     return std::to_string(value) + "px";
-}
-
-std::string css_colour(rgb c)
-{
-    return "rgb(" + std::to_string(c.red) + ',' + std::to_string(c.green) + ','
-        + std::to_string(c.blue) + ')';
 }
 
 std::string corner_and_height(const control_layout& c)
@@ -156,7 +151,8 @@ std::string control_markup(const control_layout& c)
             + placement(c) + '>';
     case control_kind::drop_down:
         return "<select" + id + " class=\"at entry\"" + tab_index(c) + raises_attribute(c)
-            + placement(c) + '>' + list_items(c.name) + "</select>";
+            + attribute("aria-describedby", description_id(c.name)) + placement(c) + '>'
+            + list_items(c.name) + "</select>";
     case control_kind::memo:
         return "<textarea" + id + " class=\"at entry memo\" readonly tabindex=\"-1\"" + placement(c)
             + '>' + escaped(stored_memo_text()) + "</textarea>";
@@ -165,8 +161,9 @@ std::string control_markup(const control_layout& c)
             + escaped(c.caption) + "</legend>";
     case control_kind::radio:
         return "<label class=\"at radio\"" + placement(c) + "><input" + id + " type=\"radio\""
-            + (c.checked ? " checked" : "") + tab_index(c) + raises_attribute(c) + '>'
-            + escaped(c.caption) + "</label>";
+            + (c.checked ? " checked" : "") + tab_index(c) + raises_attribute(c)
+            + attribute("aria-describedby", description_id(c.name)) + '>' + escaped(c.caption)
+            + "</label>";
     }
     return {};
 }
@@ -184,6 +181,12 @@ std::string error_box_markup()
 
 } // namespace
 
+std::string css_colour(rgb c)
+{
+    return "rgb(" + std::to_string(c.red) + ',' + std::to_string(c.green) + ','
+        + std::to_string(c.blue) + ')';
+}
+
 int chain_position(std::string_view control)
 {
     const auto chain = tab_chain();
@@ -193,7 +196,7 @@ int chain_position(std::string_view control)
 
 std::string page_markup()
 {
-    std::string html = "<main><div id=\"Form1\" class=\"form\">";
+    std::string html = "<main><div class=\"window-side\"><div id=\"Form1\" class=\"form\">";
     std::string_view open_group;
     for (const control_layout& c : form_layout()) {
         if (!open_group.empty() && c.parent != open_group) {
@@ -208,7 +211,7 @@ std::string page_markup()
     if (!open_group.empty()) {
         html += "</fieldset>";
     }
-    html += "</div>" + plan_markup() + "</main>" + error_box_markup();
+    html += "</div>" + advice_markup() + "</div>" + plan_markup() + "</main>" + error_box_markup();
     html += "<div" + attribute("id", announcer_id)
         + " class=\"unseen\" aria-live=\"polite\" aria-atomic=\"true\"></div>";
     return html;
@@ -250,8 +253,8 @@ std::string page_shell()
            "script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'; "
            // The plan's search worker, made from the page's own script.
            "worker-src blob:\">\n<title>"
-        + escaped(application_title) + "</title>\n<style>" + page_style()
-        + plan_style()
+        + escaped(application_title) + "</title>\n<style>" + page_style() + plan_style()
+        + advice_style()
         // Last, so that on a phone the touch layout has the final word over both.
         + touch_style() + "</style>\n</head>\n<body>\n" + page_markup()
         + "\n{{{ SCRIPT }}}\n</body>\n</html>\n";

@@ -1,5 +1,6 @@
 #include "share_link.h"
 
+#include "advice_sections.h"
 #include "choice_names.h"
 #include "entry_checks.h"
 #include "errors.h"
@@ -125,9 +126,9 @@ std::string to_fragment(const shared_inputs& in)
 
 std::optional<shared_inputs> from_fragment(std::string_view link)
 {
-    // A plan's pairs may come before, between or after the fighter's; a plan too long to read
-    // leaves the fighter as it is.
-    const std::string fighter = fighter_part(link);
+    // A plan's pairs and the open sections' may come before, between or after the fighter's; a
+    // plan too long to read leaves the fighter as it is.
+    const std::string fighter = fighter_part(without_open_pair(link));
     const std::string_view fragment = fighter;
     if (fragment.size() > longest_fragment) {
         return std::nullopt;

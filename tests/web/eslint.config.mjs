@@ -29,6 +29,9 @@ export default [
     },
     rules: { "no-var": "error", "prefer-const": "error" },
   },
-  // The window's binding sets up the namespace that the plan's binding extends.
-  { files: ["src/web/plan/*.js"], languageOptions: { globals: { varnholt: "readonly" } } },
+  // The window's binding sets up the namespace that the plan's and the advice's bindings extend.
+  {
+    files: ["src/web/plan/*.js", "src/web/advice/*.js"],
+    languageOptions: { globals: { varnholt: "readonly" } },
+  },
 ];

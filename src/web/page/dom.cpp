@@ -90,10 +90,12 @@ EM_JS(void, js_announce, (const char* text), {
 });
 
 // The address holds the fighter's part, written here, and the plan's, which the plan's binding
-// sets; varnholt.address (page.js) joins them once the keys pause.
+// sets; varnholt.address (page.js) joins them once the keys pause. Whatever follows the window's
+// fighter hears of it by the event "varnholt-fighter".
 EM_JS(void, js_replace_fragment, (const char* fragment), {
     varnholt.address.fighter = UTF8ToString(fragment);
     varnholt.address.write();
+    document.dispatchEvent(new Event("varnholt-fighter"));
 });
 // clang-format on
 

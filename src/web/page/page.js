@@ -20,6 +20,25 @@ const varnholt = {
     }
   },
 
+  // Runs a part's start once the WebAssembly is ready, after the parts before it; a part's start
+  // never runs in the plan's search worker.
+  whenReady(start) {
+    if (this.inWorker) {
+      return;
+    }
+    if (runtimeInitialized) {
+      start();
+      return;
+    }
+    const before = Module.onRuntimeInitialized;
+    Module.onRuntimeInitialized = () => {
+      if (before) {
+        before();
+      }
+      start();
+    };
+  },
+
   // A C API function of texts that answers a text.
   call(name, ...texts) {
     return ccall(
@@ -37,6 +56,8 @@ const varnholt = {
 varnholt.address = {
   fighter: "",
   plan: "",
+  // The sections below the window that are open (advice.js).
+  open: "",
   timer: 0,
 
   write() {
@@ -45,7 +66,7 @@ varnholt.address = {
     }
     this.timer = setTimeout(() => {
       this.timer = 0;
-      const fragment = `#${[this.fighter, this.plan].filter(Boolean).join("&")}`;
+      const fragment = `#${[this.fighter, this.plan, this.open].filter(Boolean).join("&")}`;
       try {
         history.replaceState(history.state, "", fragment);
       } catch {
@@ -114,11 +135,6 @@ varnholt.page = {
   },
 };
 
-// Compiled at once, the WebAssembly is ready before this line runs; otherwise it will be soon.
-if (varnholt.inWorker) {
-  // The search worker answers the plan's questions (plan.js).
-} else if (runtimeInitialized) {
-  varnholt.page.start();
-} else {
-  Module.onRuntimeInitialized = () => varnholt.page.start();
-}
+// Compiled at once, the WebAssembly is ready before this line runs; otherwise it will be soon. In
+// the search worker, which answers the plan's questions (plan.js), there is no window to start.
+varnholt.whenReady(() => varnholt.page.start());

@@ -124,7 +124,7 @@ std::string placements()
 
 std::string touch_style()
 {
-    std::string css = "@media (pointer:coarse),(max-width:359.98px){";
+    std::string css = std::string(touch_media) + '{';
     css += "html{-webkit-text-size-adjust:100%;text-size-adjust:100%}";
     css += ".form{display:grid;grid-template-columns:repeat(" + std::to_string(columns)
         + ",minmax(0,1fr));grid-template-rows:";

@@ -11,6 +11,9 @@ namespace varnholt::web {
 // "decimal") ask for an unsigned number, and some keyboards then leave out "-"; phone pads show it.
 inline constexpr std::string_view entry_keyboard = "tel";
 
+// When the touch layout holds: on a coarse pointer, or a screen narrower than the window.
+inline constexpr std::string_view touch_media = "@media (pointer:coarse),(max-width:359.98px)";
+
 // The style sheet's touch section: on a coarse pointer, or a screen narrower than the window, the
 // controls leave their window places for a grid with the figures on top, every control at least
 // 44 px square and no text under 16 px. Desktop browsers keep the window.

@@ -35,6 +35,11 @@
         }
         return answer;
       }
+      if (request.ask === "standing") {
+        return {
+          standing: varnholt.call("varnholt_standing", request.fighter, request.x, request.y),
+        };
+      }
       if (request.ask === "csv") {
         return { csv: varnholt.call("varnholt_plan_csv", request.fields) };
       }

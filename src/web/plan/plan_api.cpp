@@ -4,6 +4,7 @@
 // until the next call. A search answers whatever it throws as its failure; the other calls compute
 // fighters the window can show, whose recalculation shows its own errors.
 
+#include "advice_json.h"
 #include "c_api.h"
 #include "fighter_fragment.h"
 #include "page.h"
@@ -128,6 +129,24 @@ EMSCRIPTEN_KEEPALIVE const char* varnholt_chart_mark(const char* fragment, const
     const auto fighter = varnholt::web::from_fragment(fragment);
     return kept(fighter ? varnholt::web::mark_place(frame, varnholt::web::fighter_row_of(*fighter))
                         : std::string());
+}
+
+// Where the window's fighter stands in its Status, from the sheets the search keeps, against the
+// fighters better on the chart's two figures (advice_json.h).
+EMSCRIPTEN_KEEPALIVE const char* varnholt_standing(
+    const char* fragment, const char* x_field, const char* y_field)
+{
+    std::string failure;
+    const std::string answer = caught(
+        [&] {
+            return varnholt::web::standing_answer(fragment, x_field, y_field,
+                [](std::int32_t status) -> const varnholt::planner::status_sheets& {
+                    return answers.sheets_of(status);
+                });
+        },
+        failure);
+    // A failure shows as no fighter: the section stays empty, and the next change asks again.
+    return kept(failure.empty() ? answer : "{\"fighter\":false}");
 }
 
 // The pinned fighters, one fragment a line, side by side with their differences (plan_compare.h).

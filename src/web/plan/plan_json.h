@@ -47,9 +47,10 @@ public:
     // The last answer's points, chart_point_values each.
     std::span<const double> chart_points() const { return drawing_.points; }
 
-private:
+    // The sheets of a Status, computed once for the plan and whatever else asks in its worker.
     const planner::status_sheets& sheets_of(std::int32_t status);
 
+private:
     std::list<planner::status_sheets> sheets_; // the latest first
 
     std::string charted_; // the plan and figures of the last chart

@@ -261,3 +261,18 @@ export async function retypePlan(page, selector, text) {
     await page.tab.keyboard.type(text);
   }
 }
+
+// Opens a section below the window by its title, as a person clicks it, and waits until it shows
+// the window's fighter.
+export async function openSection(page, key) {
+  await page.tab.click(`#advice-${key}-title`);
+  await page.tab.waitForSelector(`#advice-${key}[open][data-drawn]`);
+  await adviceSettled(page);
+}
+
+// Waits until every open section below the window shows what the window holds now.
+export async function adviceSettled(page) {
+  await page.tab.waitForFunction(() => !document.getElementById('advice').hasAttribute('data-pending')
+    && [...document.querySelectorAll('.advice-part[open]')].every((part) =>
+      part.getAttribute('data-drawn') === part.getAttribute('data-wanted')));
+}

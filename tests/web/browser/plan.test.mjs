@@ -448,9 +448,11 @@ test('on a phone the plan stands below the window and nothing scrolls sideways',
   assert.equal(layout.scroll, 360);
   assert.deepEqual([layout.window.width, layout.window.height], [360, 509]);
   assert.ok(layout.plan.top >= layout.window.bottom && layout.plan.right <= 360, JSON.stringify(layout));
-  // F6 goes from the plan to the window and back.
+  // F6 goes from the plan to the window, the sections below it and back to the plan.
   await page.tab.keyboard.press('F6');
   assert.deepEqual(await page.focused(), { id: 'txtaps', wholeTextSelected: true });
+  await page.tab.keyboard.press('F6');
+  assert.deepEqual(await page.focused(), { id: 'advice-whatif-title', wholeTextSelected: false });
   await page.tab.keyboard.press('F6');
   assert.deepEqual(await page.focused(), { id: 'plan-status', wholeTextSelected: true });
   assert.deepEqual((await page.shown()).outputs, outputs.map(() => ''));

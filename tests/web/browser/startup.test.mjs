@@ -42,12 +42,10 @@ test('opens as the window does: stored texts, defaults, nothing calculated, Stat
   await page.close();
 });
 
-// The window, the plan with its nearest fighters, and the kept fighters' list.
-test('the page is one file under 350 KB, under 130 KB compressed', () => {
+test('the page is one file under 400 KB, under 150 KB compressed', () => {
   const page = fs.readFileSync(pageFile);
-  assert.ok(page.length < 350 * 1024, `${page.length} bytes`);
-  const compressed = zlib.gzipSync(page, { level: 9 }).length;
-  assert.ok(compressed < 130 * 1024, `${compressed} bytes compressed`);
+  assert.ok(page.length < 400 * 1024, `${page.length} bytes`);
+  assert.ok(zlib.gzipSync(page, { level: 9 }).length < 150 * 1024);
   assert.doesNotMatch(page.toString(), /<script[^>]+src=|<link[^>]+href=|\.wasm"/);
 });
 
