@@ -52,9 +52,11 @@ async function note(page, pattern) {
   return page.tab.$eval('#kept-note', (p) => p.textContent);
 }
 
+// The name typed, then the button reached and pressed from the keyboard.
 async function keepUnder(page, name, button) {
   await page.retype('kept-name', name);
-  await page.tab.click(button);
+  await page.tab.focus(button);
+  await page.tab.keyboard.press('Enter');
 }
 
 async function importFile(page, name, bytes) {
@@ -200,6 +202,7 @@ test('a damaged stored list is shown as such and never overwritten; a full stora
 test('two tabs of the page keep into one list', async () => {
   const first = await freshPage({ fragment: `#${slugger}` });
   const second = await openPage(browser, { viewport: wide, fragment: `#${dancer}` });
+  await settled(second);
   const listed = (page, length) => page.tab.waitForFunction((n) =>
     document.querySelectorAll('#kept-list li').length === n, { polling: 'mutation', timeout: 10_000 }, length);
   await first.tab.bringToFront();

@@ -477,7 +477,9 @@ test('when nothing matches, the plan names each bound\'s toll and the nearest fi
   await page.tab.click('#plan-nearest li:nth-child(2) button[data-action="show"]');
   const { checked, ...figures } = await page.shown();
   assert.deepEqual(figures, expectedScreen(cliFighter(fighterOf(shown.nearest[1]))));
-  await page.tab.click('#plan-nearest li:nth-child(1) button[data-action="pin"]');
+  // Show brought the window into view; the Pin is reached from the keyboard.
+  await page.tab.focus('#plan-nearest li:nth-child(1) button[data-action="pin"]');
+  await page.tab.keyboard.press('Enter');
   assert.deepEqual(await page.tab.$$eval('#plan-compare [data-action="unpin"]', (b) => b.map((x) => x.dataset.fighter)),
     [shown.nearest[0]]);
   // A search that finds fighters again has no nearest misses.
