@@ -10,6 +10,7 @@ const runtime = {
   lengthBytesUTF8: "readonly",
   stringToUTF8: "readonly",
   HEAPF64: "readonly",
+  HEAPU8: "readonly",
   runtimeInitialized: "readonly",
   _malloc: "readonly",
   _free: "readonly",

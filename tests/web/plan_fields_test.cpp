@@ -57,7 +57,12 @@ TEST(PlanFields, TakeALinksPlanInEveryFormItWasWritten)
         { "status=15&height=5", "plan.status=-1&plan.height=5", "plan.status=1&plan.status=2",
             "plan.status=1&plan.height=5&plan.x=1" }) {
         EXPECT_EQ(fields_from_fragment(passed_over, fields), "") << passed_over;
+        // A fragment without a plan opens the usual plan without a word; one with a plan it
+        // passes over says so.
+        EXPECT_EQ(unread_plan_note(passed_over).empty(), passed_over == "status=15&height=5")
+            << passed_over;
     }
+    EXPECT_EQ(unread_plan_note("plan.status=9&plan.height=2..4"), "");
 }
 
 namespace {

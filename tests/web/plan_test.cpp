@@ -134,10 +134,30 @@ TEST(PlanJson, SaysWhenNothingMatches)
         = answers.answer("status=15&height=5&min=scoring:100000", "weight", "end");
     EXPECT_NE(
         json.find(
-            R"( No fighter matches this search.","columns":[],"rows":[],)"
+            R"( No fighter matches this search.","columns":[],"rows":[],"misses":{"lines":[)"),
+        std::string::npos)
+        << json;
+    EXPECT_NE(
+        json.find(R"("tolls":[{"bound":"scoring at least 100000","ruled_out":684,"most":true}])"),
+        std::string::npos)
+        << json;
+    EXPECT_NE(json.find(R"("nearest":[{"fighter":"status=15&height=5&cut=low&build=normal&)"),
+        std::string::npos)
+        << json;
+    EXPECT_NE(
+        json.find(
             R"("chart":{"matched":0,"frame":"","markup":"","dots":"","points":0,"stride":5}})"),
         std::string::npos)
         << json;
+}
+
+TEST(PlanJson, NamesNoNearestFightersWithoutBoundsOrWhenSomeMatch)
+{
+    EXPECT_EQ(answers.answer("status=15&height=5", "weight", "end").find("\"misses\""),
+        std::string::npos);
+    EXPECT_EQ(
+        answers.answer("status=15&height=5&min=scoring:100", "weight", "end").find("\"misses\""),
+        std::string::npos);
 }
 
 struct refused_case {

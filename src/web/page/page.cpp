@@ -102,6 +102,16 @@ bool show_fighter(std::string_view fragment)
     return shared.has_value();
 }
 
+std::string window_refusal(std::string_view fragment)
+{
+    if (from_fragment(fragment)) {
+        return {};
+    }
+    return "The window's " + std::string(layout_of("Label7").caption) + " holds at most "
+        + std::to_string(layout_of("txtaps").max_length)
+        + " digits, so this fighter can be neither shown in it nor pinned.";
+}
+
 std::string shown_fighter()
 {
     const std::optional<shared_inputs> shown = dom_form().inputs();

@@ -20,6 +20,10 @@ void input_event(std::string_view control);
 // as a shared link does at start-up. Any other text leaves the window as it is: false.
 bool show_fighter(std::string_view fragment);
 
+// Why the window cannot take the fragment's fighter (its Status is longer than the window's Status
+// holds); empty when it can.
+std::string window_refusal(std::string_view fragment);
+
 // The fragment of the fighter the window's inputs name; empty when its entries name none.
 std::string shown_fighter();
 

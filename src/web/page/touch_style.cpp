@@ -172,9 +172,10 @@ std::string touch_style()
     // The plan below the window: its text as large, and every field, box and button a finger's
     // size. The chart's labels scale with the drawing, as a picture's would.
     css += ".plan,.plan h3,.plan-table{font-size:16px}";
-    css += ".plan input[type=text],.plan select,.plan button,.plan-set label,.plan-bounds summary{"
-           "min-height:"
+    css += ".plan input[type=text],.plan input[type=file],.plan select,.plan button,.plan-set "
+           "label,.plan-bounds summary{min-height:"
         + px(finger) + "}";
+    css += ".plan button,.plan select{min-width:" + px(finger) + "}";
     css += ".plan-set label{display:inline-flex;align-items:center}";
     css += placements();
     css += '}';

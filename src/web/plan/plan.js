@@ -158,6 +158,8 @@
     more: null,
     headings: "",
     undrawn: [],
+    columns: [],
+    sortedKey: "",
 
     bind(element, more) {
       this.element = element;
@@ -169,6 +171,8 @@
       if (headings !== this.headings) {
         // New columns: every row is drawn afresh.
         this.headings = headings;
+        this.columns = answer.columns;
+        this.sortedKey = answer.sorted ? answer.sorted.key : "";
         this.drawHead(answer.columns, answer.sorted);
         this.element.tBodies[0].replaceChildren();
       }
@@ -235,10 +239,19 @@
       this.more.hidden = !this.undrawn.length;
     },
 
+    // Each cell names its column, so that a narrow screen can show a row as a card, the sorted
+    // figure and weight first, each under its heading.
     addRow(body, cells) {
       const tr = body.insertRow();
       for (let c = 0; c < cells; ++c) {
-        tr.insertCell();
+        const cell = tr.insertCell();
+        const column = this.columns[c];
+        if (column) {
+          cell.setAttribute("data-key", column.key);
+          cell.setAttribute("data-heading", column.heading);
+          cell.classList.toggle("sorted", column.key === this.sortedKey);
+          cell.classList.toggle("figure", column.sortable);
+        }
       }
       tr.insertCell().appendChild(
         document.getElementById("plan-row-actions").content.cloneNode(true),
@@ -261,7 +274,7 @@
   // answer; pointing finds the nearest point by the places the search gave.
   const planChart = {
     svg: "http://www.w3.org/2000/svg",
-    reach: 6, // how near a point must be to be pointed at
+    reach: 12, // how near, in the screen's pixels, a point must be to be pointed at
     element: null,
     markup: "",
     dots: "",
@@ -333,7 +346,8 @@
         this.element.getScreenCTM().inverse(),
       );
       let best = -1;
-      let bestDistance = this.reach * this.reach;
+      const reach = this.reach / this.element.getScreenCTM().a;
+      let bestDistance = reach * reach;
       for (let i = 0; i < this.values.length; i += this.stride) {
         const distance = (this.values[i + 3] - at.x) ** 2 + (this.values[i + 4] - at.y) ** 2;
         if (distance < bestDistance) {
@@ -356,7 +370,7 @@
       return {
         fighter: point.getAttribute("data-fighter"),
         at: [Number(point.getAttribute("data-x")), Number(point.getAttribute("data-y"))],
-        count: 1,
+        count: Number(point.getAttribute("data-count")),
       };
     },
 
@@ -412,10 +426,11 @@
         cell.scope = "col";
         cell.title = fighter.name;
         cell.textContent = `${i + 1} `;
-        const button = remove.cloneNode(true).firstElementChild;
-        button.setAttribute("data-fighter", fighter.fragment);
-        button.setAttribute("aria-label", `${button.textContent} ${fighter.name}`);
-        cell.appendChild(button);
+        for (const button of [...remove.cloneNode(true).children]) {
+          button.setAttribute("data-fighter", fighter.fragment);
+          button.setAttribute("aria-label", `${button.textContent} ${fighter.name}`);
+          cell.appendChild(button);
+        }
         headings.appendChild(cell);
       });
       for (const row of data.rows) {
@@ -435,6 +450,164 @@
           }
         });
       }
+    },
+  };
+
+  // When the bounds leave no fighter: what each rules out, and the nearest fighters, each with
+  // the row's buttons.
+  const planMisses = {
+    draw(misses) {
+      const part = document.getElementById("plan-misses");
+      part.hidden = !misses || !misses.lines.length;
+      if (part.hidden) {
+        return;
+      }
+      const tolls = misses.tolls.length;
+      document.getElementById("plan-tolls-heading").textContent = misses.lines[0];
+      document.getElementById("plan-tolls").replaceChildren(
+        ...misses.tolls.map((toll, i) => {
+          const item = document.createElement(toll.most ? "strong" : "span");
+          item.textContent = misses.lines[1 + i];
+          const li = document.createElement("li");
+          li.appendChild(item);
+          return li;
+        }),
+      );
+      document.getElementById("plan-nearest-heading").textContent = misses.lines[tolls + 1];
+      const actions = document.getElementById("plan-row-actions").content;
+      document.getElementById("plan-nearest").replaceChildren(
+        ...misses.nearest.map((near, i) => {
+          const li = document.createElement("li");
+          li.setAttribute("data-fighter", near.fighter);
+          const words = document.createElement("span");
+          words.textContent = misses.lines[tolls + 2 + i];
+          li.append(words, actions.cloneNode(true));
+          return li;
+        }),
+      );
+    },
+  };
+
+  // The kept fighters: the C API holds the list and answers each change; the browser's storage,
+  // under the page's own key, holds it between visits. A stored value the list cannot read is
+  // never overwritten.
+  const planKept = {
+    key: "",
+    storable: false,
+    fighters: [],
+
+    start() {
+      this.name = document.getElementById("kept-name");
+      this.note = document.getElementById("kept-note");
+      this.list = document.getElementById("kept-list");
+      this.key = varnholt.call("varnholt_kept_key");
+      let stored = "";
+      try {
+        stored = localStorage.getItem(this.key) || "";
+        this.storable = true;
+      } catch {
+        this.storable = false;
+      }
+      this.load(stored);
+      // Another tab of the page that keeps a fighter writes the list: this one reads it again,
+      // so that its next change keeps what the other kept.
+      addEventListener("storage", (event) => {
+        if (event.key === this.key && this.storable) {
+          this.load(event.newValue || "");
+        }
+      });
+    },
+
+    load(stored) {
+      const answer = this.withBytes(new TextEncoder().encode(stored), "varnholt_kept_load");
+      this.storable = this.storable && answer.readable;
+      this.draw(answer);
+    },
+
+    // Bytes of any length and content for the C API, on the heap, with their length.
+    withBytes(bytes, call) {
+      const pointer = _malloc(bytes.length + 1);
+      HEAPU8.set(bytes, pointer);
+      try {
+        return JSON.parse(ccall(call, "string", ["number", "number"], [pointer, bytes.length]));
+      } finally {
+        _free(pointer);
+      }
+    },
+
+    changed(answer) {
+      if (answer.changed && this.storable) {
+        try {
+          localStorage.setItem(this.key, answer.stored);
+        } catch {
+          answer.message = varnholt.call("varnholt_kept_unsaved");
+        }
+      }
+      this.draw(answer);
+    },
+
+    draw(answer) {
+      this.note.textContent = answer.message;
+      this.fighters = answer.fighters;
+      const entry = document.getElementById("kept-entry").content;
+      this.list.replaceChildren(
+        ...answer.fighters.map((fighter, i) => {
+          const li = entry.cloneNode(true).firstElementChild;
+          li.setAttribute("data-at", String(i));
+          li.setAttribute("data-fighter", fighter.fragment);
+          const name = li.querySelector("input");
+          name.value = fighter.name;
+          li.querySelector(".kept-fighter").textContent = fighter.fighter;
+          for (const button of li.querySelectorAll("button")) {
+            button.setAttribute("aria-label", `${button.textContent} ${fighter.name}`);
+          }
+          return li;
+        }),
+      );
+    },
+
+    keep(fragment) {
+      this.changed(JSON.parse(varnholt.call("varnholt_kept_keep", this.name.value, fragment)));
+    },
+
+    at(target) {
+      return Number(target.closest("li[data-at]").getAttribute("data-at"));
+    },
+
+    rename(input) {
+      const answer = ccall(
+        "varnholt_kept_rename",
+        "string",
+        ["number", "string"],
+        [this.at(input), input.value],
+      );
+      this.changed(JSON.parse(answer));
+    },
+
+    remove(button) {
+      this.changed(
+        JSON.parse(ccall("varnholt_kept_remove", "string", ["number"], [this.at(button)])),
+      );
+    },
+
+    // No more than one byte past the largest list is read: the C API refuses it as too large.
+    import(file) {
+      const largest = ccall("varnholt_kept_largest", "number", [], []);
+      file
+        .slice(0, largest + 1)
+        .arrayBuffer()
+        .then((bytes) =>
+          this.changed(this.withBytes(new Uint8Array(bytes), "varnholt_kept_import")),
+        );
+    },
+
+    exported() {
+      const address = location.href.split("#")[0];
+      varnholt.plan.save(
+        varnholt.call("varnholt_kept_export", address),
+        "text/plain",
+        "varnholt-kept-fighters.txt",
+      );
     },
   };
 
@@ -469,10 +642,12 @@
       this.across = document.getElementById("plan-x");
       this.up = document.getElementById("plan-y");
       this.note = document.getElementById("plan-chart-note");
+      this.message = document.getElementById("plan-message");
       planFields.bind(this.form);
       planTable.bind(document.getElementById("plan-results"), document.getElementById("plan-more"));
       planChart.bind(document.getElementById("plan-chart"));
       this.ask = varnholt.search.asker();
+      planKept.start();
       this.listen();
       // A shared link may carry a plan; otherwise Status starts as the window's.
       this.status.value = this.windowStatus.value;
@@ -488,6 +663,10 @@
         this.statusFollows = false;
         this.inAddress = true;
         planFields.fill(shared);
+      } else {
+        this.message.textContent = varnholt.withText(location.hash.slice(1), (fragment) =>
+          ccall("varnholt_plan_link_note", "string", ["number"], [fragment]),
+        );
       }
       this.schedule(this.keyPause);
     },
@@ -527,8 +706,19 @@
         const fighter = event.target.getAttribute("data-fighter");
         if (event.target.getAttribute("data-action") === "unpin" && fighter) {
           planCompare.unpin(fighter);
+        } else if (event.target.getAttribute("data-action") === "keep" && fighter) {
+          planKept.keep(fighter);
         }
       });
+      document.getElementById("plan-misses").addEventListener("click", (event) => {
+        const item = event.target.closest("li[data-fighter]");
+        if (item && event.target.closest("button")) {
+          this.act(event.target.getAttribute("data-action"), item.getAttribute("data-fighter"));
+        }
+      });
+      // The skip from the fields to the results: the line that leads them takes the focus.
+      document.getElementById("plan-skip").addEventListener("click", () => this.line.focus());
+      this.listenKept();
       const chart = planChart.element;
       chart.addEventListener("pointermove", (event) => {
         const found = planChart.pointed(event);
@@ -564,10 +754,58 @@
       if (!row) {
         return;
       }
-      if (event.target.getAttribute("data-action") === "pin") {
-        planCompare.pin(row.getAttribute("data-fighter"));
+      this.act(event.target.getAttribute("data-action"), row.getAttribute("data-fighter"));
+    },
+
+    // A fighter's button: Pin pins, Keep keeps, anything else shows it.
+    act(action, fighter) {
+      if (action === "pin") {
+        this.pin(fighter);
+      } else if (action === "keep") {
+        planKept.keep(fighter);
       } else {
-        this.show(row.getAttribute("data-fighter"));
+        this.show(fighter);
+      }
+    },
+
+    listenKept() {
+      document
+        .getElementById("kept-window")
+        .addEventListener("click", () => planKept.keep(varnholt.call("varnholt_shown_fighter")));
+      document.getElementById("kept-export").addEventListener("click", () => planKept.exported());
+      const file = document.getElementById("kept-import");
+      file.addEventListener("change", () => {
+        if (file.files.length) {
+          planKept.import(file.files[0]);
+        }
+        file.value = "";
+      });
+      planKept.list.addEventListener("change", (event) => {
+        if (event.target.getAttribute("data-action") === "rename") {
+          planKept.rename(event.target);
+        }
+      });
+      planKept.list.addEventListener("click", (event) => {
+        const action = event.target.getAttribute("data-action");
+        const item = event.target.closest("li[data-fighter]");
+        if (action === "remove") {
+          planKept.remove(event.target);
+        } else if (item && (action === "open" || action === "pin")) {
+          this.act(action, item.getAttribute("data-fighter"));
+        }
+      });
+    },
+
+    // Says why the window cannot take a fighter, if it cannot; the message goes with the next
+    // fighter it takes.
+    refused(fighter) {
+      this.message.textContent = varnholt.call("varnholt_window_refusal", fighter);
+      return this.message.textContent !== "";
+    },
+
+    pin(fighter) {
+      if (!this.refused(fighter)) {
+        planCompare.pin(fighter);
       }
     },
 
@@ -594,9 +832,22 @@
     },
 
     show(fighter) {
+      if (this.refused(fighter)) {
+        return;
+      }
       if (ccall("varnholt_show_fighter", "number", ["string"], [fighter])) {
         this.chosen = fighter;
         this.markChosen();
+        this.bringWindow();
+      }
+    },
+
+    // A window scrolled out of sight comes back into view, with the focus in it.
+    bringWindow() {
+      const box = this.windowStatus.getBoundingClientRect();
+      if (box.bottom < 0 || box.top > innerHeight) {
+        document.getElementById("Form1").scrollIntoView({ block: "start" });
+        this.windowStatus.focus({ preventScroll: true });
       }
     },
 
@@ -636,15 +887,19 @@
 
     downloadCsv() {
       const fields = this.drawnQuery === null ? planFields.text() : this.drawnQuery;
-      this.ask({ ask: "csv", fields }, (answer) => {
-        const link = document.createElement("a");
-        link.href = URL.createObjectURL(new Blob([answer.csv], { type: "text/csv" }));
-        link.download = "varnholt-plan.csv";
-        document.body.appendChild(link);
-        link.click();
-        link.remove();
-        setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-      });
+      this.ask({ ask: "csv", fields }, (answer) =>
+        this.save(answer.csv, "text/csv", "varnholt-plan.csv"),
+      );
+    },
+
+    save(text, type, name) {
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(new Blob([text], { type }));
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 1000);
     },
 
     // Draws an answer: the rows and the chart. A refused value is shown by its field and leaves
@@ -662,6 +917,7 @@
       this.charted = [request.fields, request.x, request.y];
       this.line.textContent = answer.line;
       planTable.draw(answer);
+      planMisses.draw(answer.misses);
       planChart.draw(answer.chart);
       this.markChosen();
       if (this.inAddress) {

@@ -97,6 +97,18 @@ EMSCRIPTEN_KEEPALIVE int varnholt_show_fighter(const char* fragment)
     return varnholt::web::show_fighter(fragment) ? 1 : 0;
 }
 
+// Why the window cannot take that fighter, for Show and Pin to say; "" when it can.
+EMSCRIPTEN_KEEPALIVE const char* varnholt_window_refusal(const char* fragment)
+{
+    return kept(varnholt::web::window_refusal(fragment));
+}
+
+// One line when the link's plan cannot be read; "" otherwise.
+EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_link_note(const char* fragment)
+{
+    return kept(varnholt::web::unread_plan_note(fragment));
+}
+
 // The fragment of the fighter the window shows, to pin it; "" when it shows none.
 EMSCRIPTEN_KEEPALIVE const char* varnholt_shown_fighter()
 {

@@ -150,7 +150,8 @@ void append_front(std::string& out, const planner::search_chart& chart, const pl
         points.append("<circle class=\"on-front\" cx=\"").append(cx).append("\" cy=\"").append(cy);
         points.append("\" r=\"3\"").append(attribute("data-fighter", fighter_fragment(p.first)));
         points.append(" data-x=\"").append(number(p.x)).append("\" data-y=\"");
-        points.append(number(p.y)).append("\"></circle>");
+        points.append(number(p.y)).append("\" data-count=\"");
+        points.append(std::to_string(p.count)).append("\"></circle>");
     }
     out.append("<path class=\"front\" d=\"").append(line).append("\"></path>").append(points);
 }

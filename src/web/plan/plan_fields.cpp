@@ -138,4 +138,12 @@ std::string fields_from_fragment(std::string_view fragment, const std::vector<pl
     return out;
 }
 
+std::string unread_plan_note(std::string_view fragment)
+{
+    const bool carries_plan = fighter_part(fragment).size() != fragment.size();
+    return carries_plan && plan_from_fragment(fragment).empty()
+        ? "The plan in this link cannot be read, so the plan starts as it always does."
+        : std::string {};
+}
+
 } // namespace varnholt::web

@@ -38,4 +38,8 @@ std::vector<std::size_t> refused_fields(
 // carries no plan the page takes.
 std::string fields_from_fragment(std::string_view fragment, const std::vector<plan_field>& fields);
 
+// One line for a fragment that carries a plan the page cannot take, which it passes over; empty
+// when it carries none, or one it takes.
+std::string unread_plan_note(std::string_view fragment);
+
 } // namespace varnholt::web

@@ -3,6 +3,7 @@
 #include "chart.h"
 #include "fighter_fragment.h"
 #include "fighter_row.h"
+#include "nearest_misses.h"
 #include "plan_fields.h"
 #include "plan_query.h"
 #include "statement.h"
@@ -98,6 +99,19 @@ std::optional<planner::sort_field> axis_field(
     return sorted.sort;
 }
 
+// When the bounds leave no fighter: how many each rules out, and the nearest fighters' misses.
+void append_misses(std::string& out, const planner::table_search& search,
+    const planner::search_result& result, const planner::status_sheets& sheets)
+{
+    if (result.matched != 0 || search.bounds.empty()) {
+        return;
+    }
+    out += ",\"misses\":"
+        + planner::misses_json(
+            planner::find_nearest_misses(search, planner::nearest_shown, &sheets),
+            [](const planner::fighter_row& row) { return fighter_fragment(row); });
+}
+
 // The line, the columns, the rows and the sort of the table's answer.
 void append_table(
     std::string& out, const planner::table_search& search, const planner::search_result& result)
@@ -155,13 +169,14 @@ std::string plan_answers::answer(std::string_view plan, std::string_view x_field
         return out + "}";
     }
     const planner::table_search& search = *read.search;
-    planner::table_and_chart found
-        = planner::search_table_and_chart(search, *x, *y, &sheets_of(search.status));
+    const planner::status_sheets& sheets = sheets_of(search.status);
+    planner::table_and_chart found = planner::search_table_and_chart(search, *x, *y, &sheets);
     charted_ = chart_key(plan, x_field, y_field);
     chart_ = std::move(found.chart);
     drawing_ = draw_chart(chart_, *x, *y);
     out += ",\"link\":" + json_string(plan_link(plan));
     append_table(out, search, found.table);
+    append_misses(out, search, found.table, sheets);
     append_chart(out, chart_, drawing_);
     return out + "}";
 }

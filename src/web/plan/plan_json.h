@@ -29,6 +29,7 @@ public:
     //  matches>","columns":[{"key":..,"heading":..,"sortable":true}],
     //  "rows":[{"cells":[..],"fighter":"<the fighter's share fragment>"}],
     //  "sorted":{"key":..,"order":"descending"} (when sorted),
+    //  "misses":{..} (when the bounds leave no fighter: misses_json, each with its fragment),
     //  "chart":{"matched":N,"frame":..,"markup":..,"dots":..,"points":N,"stride":5}}.
     // "fields" are the places in `fields` of those showing the refusal; with any refusal the
     // answer ends after "errors".

@@ -16,14 +16,17 @@ namespace {
 // The page's own words around the search; the search's words come from where it reads them.
 constexpr std::string_view plan_title = "Plan";
 constexpr std::string_view plan_hint
-    = "Searches every fighter of one Status in the words of varnholt-cli table. "
-      "A set with nothing ticked covers every choice.";
+    = "Finds the fighters of one Status that fit what you ask, and lists the best first. Height "
+      "takes one height (5), a range (2..4), a list (2,5,6) or \"any\". A choice with no box "
+      "ticked takes every option. A bound keeps only the fighters whose figure is at least, or at "
+      "most, the number you give. Sort by picks the figure the list is ordered by; a click on a "
+      "figure's heading does the same.";
 constexpr std::string_view bounds_caption = "Bounds";
 constexpr std::string_view least_caption = "at least";
 constexpr std::string_view most_caption = "at most";
 constexpr std::string_view figure_caption = "Figure";
 constexpr std::string_view sort_caption = "Sort by";
-constexpr std::string_view listing_order = "listing order";
+constexpr std::string_view listing_order = "no figure (by height, then the choices)";
 constexpr std::string_view rows_caption = "Rows";
 constexpr std::string_view results_caption = "Fighters found";
 constexpr std::string_view csv_caption = "Download CSV";
@@ -36,7 +39,9 @@ constexpr std::string_view up_caption = "Up";
 constexpr std::string_view chart_hint
     = "Each point stands for the fighters with those two figures; the line joins the points that "
       "no point to their left is as high as. Point at one to name it, choose it to show it in the "
-      "window; with the keys, the arrows walk the line and Enter shows.";
+      "window.";
+constexpr std::string_view chart_keys_hint
+    = "With the keys, the arrows walk the line and Enter shows.";
 constexpr std::string_view compare_title = "Compare";
 constexpr std::string_view pin_window_caption = "Pin the window's fighter";
 constexpr std::string_view compare_hint
@@ -44,10 +49,26 @@ constexpr std::string_view compare_hint
 constexpr std::string_view compare_full = "Four fighters are pinned: remove one first.";
 constexpr std::string_view remove_caption = "Remove";
 constexpr std::string_view switch_hint = "F6 moves between the window and the plan.";
+constexpr std::string_view skip_caption = "Skip to the fighters found";
+constexpr std::string_view misses_title = "Nearest fighters";
+constexpr std::string_view keep_caption = "Keep";
+constexpr std::string_view kept_title = "Kept fighters";
+constexpr std::string_view kept_hint
+    = "Keep a fighter under a name of your choice: type the name, then Keep by the window, a row "
+      "or a pinned fighter. This browser keeps the list for your next visit and sends it nowhere; "
+      "export it as a file to move it, import a file to add its fighters.";
+constexpr std::string_view kept_name_caption = "Name to keep under";
+constexpr std::string_view keep_window_caption = "Keep the window's fighter";
+constexpr std::string_view export_caption = "Export kept fighters";
+constexpr std::string_view import_caption = "Import kept fighters";
+constexpr std::string_view open_caption = "Open";
+constexpr std::string_view name_caption = "Name";
 
 constexpr std::string_view default_rows = "20";
 constexpr std::string_view default_across = "weight";
 constexpr std::string_view default_up = "scoring";
+// The first table a player sees answers a question: the best at scoring first.
+constexpr std::string_view default_sort = "scoring";
 
 std::string error_slot(std::string_view key)
 {
@@ -130,7 +151,7 @@ std::string sort_field()
 {
     return "<div class=\"plan-field\"><label for=\"plan-sort\">" + escaped(sort_caption)
         + "</label><select id=\"plan-sort\" data-key=\"sort\"><option value=\"\">"
-        + escaped(listing_order) + "</option>" + figure_options({}) + "</select>"
+        + escaped(listing_order) + "</option>" + figure_options(default_sort) + "</select>"
         + error_slot("sort") + "</div>";
 }
 
@@ -138,7 +159,10 @@ std::string query_form()
 {
     using planner::choice_field;
     using planner::choice_name;
-    std::string html = "<form id=\"planform\" class=\"plan-form\" novalidate>";
+    std::string html
+        = "<form id=\"planform\" class=\"plan-form\" novalidate><button type=\"button\" "
+          "id=\"plan-skip\" class=\"plan-skip\">"
+        + escaped(skip_caption) + "</button>";
     const std::string_view status = layout_of("Label7").caption;
     const std::string_view height = layout_of("Label6").caption;
     html += "<div class=\"plan-fields\">"
@@ -157,13 +181,26 @@ std::string query_form()
     return html + bounds_table() + "</form>";
 }
 
+// When nothing matches: each bound's toll and the nearest fighters, each with the row's buttons.
+std::string misses()
+{
+    return "<section id=\"plan-misses\" class=\"plan-misses\" "
+           "aria-labelledby=\"plan-misses-title\" "
+           "hidden><h3 id=\"plan-misses-title\">"
+        + escaped(misses_title)
+        + "</h3><p id=\"plan-tolls-heading\"></p><ul id=\"plan-tolls\"></ul><p "
+          "id=\"plan-nearest-heading\"></p><ul id=\"plan-nearest\"></ul></section>";
+}
+
 // The rows the search found; the script fills the head and body from the search's own texts,
 // and each row takes a copy of the buttons in the template. A long list is drawn a part at a
 // time, the rest on "more", since laying out thousands of rows holds the page for seconds.
 std::string results()
 {
-    return "<p id=\"plan-line\" class=\"plan-line\" role=\"status\" aria-live=\"polite\" "
-           "aria-atomic=\"true\"></p><div class=\"plan-actions\"><button type=\"button\" "
+    return "<p id=\"plan-message\" class=\"plan-note\" role=\"status\" aria-live=\"polite\"></p><p "
+           "id=\"plan-line\" class=\"plan-line\" role=\"status\" aria-live=\"polite\" "
+           "aria-atomic=\"true\" tabindex=\"-1\"></p><div class=\"plan-actions\"><button "
+           "type=\"button\" "
            "id=\"plan-csv\">"
         + escaped(csv_caption)
         + "</button></div><div class=\"plan-scroll\" role=\"region\" tabindex=\"0\" "
@@ -176,7 +213,30 @@ std::string results()
         + "</button><template "
           "id=\"plan-row-actions\"><button type=\"button\" data-action=\"show\">"
         + escaped(show_caption) + "</button><button type=\"button\" data-action=\"pin\">"
-        + escaped(pin_caption) + "</button></template>";
+        + escaped(pin_caption) + "</button><button type=\"button\" data-action=\"keep\">"
+        + escaped(keep_caption) + "</button></template>" + misses();
+}
+
+// The kept fighters: the name to keep under, the list as the script draws it, export and import.
+std::string kept_part()
+{
+    return "<section class=\"plan-part\" aria-labelledby=\"kept-title\"><h3 id=\"kept-title\">"
+        + escaped(kept_title) + "</h3><p class=\"plan-hint\">" + escaped(kept_hint)
+        + "</p><div class=\"plan-fields\"><div class=\"plan-field\"><label for=\"kept-name\">"
+        + escaped(kept_name_caption)
+        + "</label><input id=\"kept-name\" type=\"text\" autocomplete=\"off\"></div></div><div "
+          "class=\"plan-actions\"><button type=\"button\" id=\"kept-window\">"
+        + escaped(keep_window_caption) + "</button><button type=\"button\" id=\"kept-export\">"
+        + escaped(export_caption) + "</button><label class=\"plan-file\">" + escaped(import_caption)
+        + "<input type=\"file\" id=\"kept-import\" accept=\".txt,text/plain\"></label></div><p "
+          "id=\"kept-note\" class=\"plan-note\" role=\"status\" aria-live=\"polite\"></p><ul "
+          "id=\"kept-list\" class=\"kept-list\"></ul><template id=\"kept-entry\"><li><input "
+          "type=\"text\" autocomplete=\"off\" data-action=\"rename\""
+        + attribute("aria-label", name_caption)
+        + "><span class=\"kept-fighter\"></span><button type=\"button\" data-action=\"open\">"
+        + escaped(open_caption) + "</button><button type=\"button\" data-action=\"pin\">"
+        + escaped(pin_caption) + "</button><button type=\"button\" data-action=\"remove\">"
+        + escaped(remove_caption) + "</button></li></template></section>";
 }
 
 std::string chart()
@@ -189,7 +249,8 @@ std::string chart()
         + "<label for=\"plan-y\">" + escaped(up_caption) + "</label><select id=\"plan-y\">"
         + figure_options(default_up)
         + "</select></div></div><p id=\"plan-chart-hint\" class=\"plan-hint\">"
-        + escaped(chart_hint) + "</p><svg id=\"plan-chart\" class=\"plan-chart\""
+        + escaped(chart_hint) + " <span class=\"keys-hint\">" + escaped(chart_keys_hint)
+        + "</span></p><svg id=\"plan-chart\" class=\"plan-chart\""
         + attribute(
             "viewBox", "0 0 " + std::to_string(chart_width) + ' ' + std::to_string(chart_height))
         + " role=\"application\" tabindex=\"0\" aria-labelledby=\"plan-chart-title\" "
@@ -210,7 +271,8 @@ std::string compare()
         + escaped(compare_title)
         + "</caption><thead></thead><tbody></tbody></table></div><template "
           "id=\"plan-unpin\"><button type=\"button\" data-action=\"unpin\">"
-        + escaped(remove_caption) + "</button></template></section>";
+        + escaped(remove_caption) + "</button><button type=\"button\" data-action=\"keep\">"
+        + escaped(keep_caption) + "</button></template></section>";
 }
 
 } // namespace
@@ -219,9 +281,9 @@ std::string plan_markup()
 {
     return "<section id=\"plan\" class=\"plan\" aria-labelledby=\"plan-title\" "
            "aria-keyshortcuts=\"F6\"><h2 id=\"plan-title\">"
-        + escaped(plan_title) + "</h2><p class=\"plan-hint\">" + escaped(plan_hint) + ' '
-        + escaped(switch_hint) + "</p>" + query_form() + results() + chart() + compare()
-        + "</section>";
+        + escaped(plan_title) + "</h2><p class=\"plan-hint\">" + escaped(plan_hint)
+        + " <span class=\"keys-hint\">" + escaped(switch_hint) + "</span></p>" + query_form()
+        + results() + chart() + compare() + kept_part() + "</section>";
 }
 
 std::string plan_style()
