@@ -1,11 +1,14 @@
 // The whole admitted domain: once bare through the calculator, once as the CSV of `all`; and
-// `table` searching the whole space of one Status.
+// `table` searching the whole space of one Status, from scratch and over sheets kept.
 
 #include "all_command.h"
 #include "checked_benchmarks.h"
 #include "domain_sweep.h"
 #include "options.h"
+#include "search.h"
+#include "status_sheets.h"
 #include "table_command.h"
+#include "table_query.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -92,11 +95,13 @@ void all_csv(benchmark::State& state)
 
 // Every height, cut and build at Status 15 (28 × 3 × 7 × 684 = 402,192 fighters) under two
 // bounds, sorted, the best ten: from the command line to the finished text.
+const std::vector<std::string_view> top_10_args { "table", "--status", "15", "--height", "any",
+    "--cut", "any", "--build", "any", "--max", "weight=150", "--min", "CND=12", "--sort", "scoring",
+    "--top", "10" };
+
 void table_search_top_10(benchmark::State& state)
 {
-    const std::vector<std::string_view> args { "table", "--status", "15", "--height", "any",
-        "--cut", "any", "--build", "any", "--max", "weight=150", "--min", "CND=12", "--sort",
-        "scoring", "--top", "10" };
+    const std::vector<std::string_view>& args = top_10_args;
     std::string out;
     for (auto _ : state) {
         out = table_output(std::get<table_request>(parse_command(args)));
@@ -109,12 +114,28 @@ void table_search_top_10(benchmark::State& state)
     }
 }
 
+// The same search over the Status's sheets kept from an earlier search, as the page searches
+// again at every change of its plan.
+void table_search_kept_sheets(benchmark::State& state)
+{
+    const planner::table_search search
+        = planner::admitted_search(std::get<table_request>(parse_command(top_10_args)).query);
+    const planner::status_sheets sheets(search.status);
+    std::size_t matched = 0;
+    for (auto _ : state) {
+        matched = planner::search_table(search, &sheets).matched;
+        benchmark::DoNotOptimize(matched);
+    }
+    state.counters["matched"] = static_cast<double>(matched);
+}
+
 } // namespace
 
 BENCHMARK(bare_sweep)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(sweep_sharing_builds)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(all_csv)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(table_search_top_10)->Unit(benchmark::kMillisecond);
+BENCHMARK(table_search_kept_sheets)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

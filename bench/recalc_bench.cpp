@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 using namespace varnholt;
 using namespace varnholt::bench;
@@ -33,26 +34,26 @@ void type_or_erase(QLineEdit* entry)
 
 // A shown window, Status "1" with the cursor at its end, the given template checked.
 struct open_window {
-    explicit open_window(QRadioButton* TForm1::*which)
+    explicit open_window(std::string_view which)
         : form(std::make_unique<TForm1>([](const QString&) { any_check_failed = true; }))
     {
         QObject::connect(form.get(), &TForm1::recalculated, form.get(), [this] { ++passes; });
         form->show();
         QApplication::processEvents();
-        (form.get()->*which)->setChecked(true);
-        form->txtaps->setText(QStringLiteral("1"));
-        form->txtaps->end(false);
+        form->button(which)->setChecked(true);
+        form->entry("txtaps")->setText(QStringLiteral("1"));
+        form->entry("txtaps")->end(false);
         QApplication::processEvents();
         passes = 0;
     }
 
     // Either way one change event of txtaps.
-    void key() { type_or_erase(form->txtaps); }
+    void key() { type_or_erase(form->entry("txtaps")); }
 
     void check(benchmark::State& state, int passes_per_key) const
     {
         const auto keys = static_cast<std::int64_t>(state.iterations());
-        if (passes != keys * passes_per_key || form->txtwgt->text().isEmpty()) {
+        if (passes != keys * passes_per_key || form->output("txtwgt")->text().isEmpty()) {
             any_check_failed = true;
             state.SkipWithError("the keystrokes did not run the expected recalculations");
         }
@@ -66,7 +67,7 @@ struct open_window {
 
 void window_key_slugger(benchmark::State& state)
 {
-    open_window w(&TForm1::slugger);
+    open_window w("slugger");
     for (auto _ : state) {
         w.key();
     }
@@ -77,12 +78,12 @@ void window_key_slugger(benchmark::State& state)
 // nested recalculation runs inside every measured keystroke.
 void window_key_flasher_nested(benchmark::State& state)
 {
-    open_window w(&TForm1::flasher);
+    open_window w("flasher");
     for (auto _ : state) {
         state.PauseTiming();
         {
-            const QSignalBlocker quiet(w.form->kp1);
-            w.form->kp1->setChecked(true);
+            const QSignalBlocker quiet(w.form->button("kp1"));
+            w.form->button("kp1")->setChecked(true);
         }
         state.ResumeTiming();
         w.key();
@@ -93,7 +94,7 @@ void window_key_flasher_nested(benchmark::State& state)
 // What the user sees: the keystroke and then the repaint of what changed.
 void window_key_to_paint_slugger(benchmark::State& state)
 {
-    open_window w(&TForm1::slugger);
+    open_window w("slugger");
     for (auto _ : state) {
         w.key();
         QApplication::processEvents();

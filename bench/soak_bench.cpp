@@ -103,15 +103,19 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     const double at_open = peak_rss_mib();
 
-    const std::vector<std::vector<QRadioButton*>> groups { { form.slugger, form.clincher,
-                                                               form.ropist, form.dancer, form.sissy,
-                                                               form.flasher, form.balanced },
-        { form.bias1, form.bias2, form.bias3, form.bias4 }, { form.kp1, form.kp2, form.kp3 },
-        { form.chn1, form.chn2, form.chn3 }, { form.cnd1, form.cnd2, form.cnd3 } };
-    form.slugger->click();
+    const std::vector<std::vector<QRadioButton*>> groups {
+        { form.button("slugger"), form.button("clincher"), form.button("ropist"),
+            form.button("dancer"), form.button("sissy"), form.button("flasher"),
+            form.button("balanced") },
+        { form.button("bias1"), form.button("bias2"), form.button("bias3"), form.button("bias4") },
+        { form.button("kp1"), form.button("kp2"), form.button("kp3") },
+        { form.button("chn1"), form.button("chn2"), form.button("chn3") },
+        { form.button("cnd1"), form.button("cnd2"), form.button("cnd3") }
+    };
+    form.button("slugger")->click();
 
-    typist status { form.txtaps };
-    typist height { form.txtheight };
+    typist status { form.entry("txtaps") };
+    typist height { form.entry("txtheight") };
     std::int64_t keys = 0;
     std::int64_t clicks = 0;
     std::int64_t refusals = 0;

@@ -23,13 +23,13 @@ int main(int argc, char** argv)
     form.show();
 
     // Status 15, height 5, cut "normal", Slugger, KP "A lot": what a player would enter.
-    form.txtaps->selectAll();
-    QTest::keyClicks(form.txtaps, QStringLiteral("15"));
-    form.txtheight->selectAll();
-    QTest::keyClicks(form.txtheight, QStringLiteral("5"));
-    form.cmbcuts->setCurrentIndex(1);
-    QTest::mouseClick(form.slugger, Qt::LeftButton);
-    QTest::mouseClick(form.kp3, Qt::LeftButton);
+    form.entry("txtaps")->selectAll();
+    QTest::keyClicks(form.entry("txtaps"), QStringLiteral("15"));
+    form.entry("txtheight")->selectAll();
+    QTest::keyClicks(form.entry("txtheight"), QStringLiteral("5"));
+    form.list("cmbcuts")->setCurrentIndex(1);
+    QTest::mouseClick(form.button("slugger"), Qt::LeftButton);
+    QTest::mouseClick(form.button("kp3"), Qt::LeftButton);
 
     if (!form.grab().save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);

@@ -19,10 +19,10 @@ constexpr std::int32_t build_offset(body_build build)
 // The seven templates, in the order the window tests their buttons.
 enum class fighter_template { slugger, clincher, ropist, dancer, sissy, flasher, balanced };
 
-// The Stat Bias group, top to bottom: bias1 .. bias4.
+// The Stat Bias group, top to bottom.
 enum class stat_bias { str, spd, agl, none };
 
-// The KP group, top to bottom: kp1 .. kp3.
+// The KP group, top to bottom.
 enum class kp_level { none, a_little, a_lot };
 
 // The CHN and CND groups, top to bottom.

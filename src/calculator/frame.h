@@ -3,9 +3,12 @@
 // What the template routines share: the prologue, the bias multipliers and the
 // rounded share of the free APs.
 
+#include "aps.h"
 #include "extended.h"
 #include "fighter.h"
+#include "working.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace varnholt {
@@ -27,6 +30,13 @@ struct prologue {
 // HGT, CND, CHN and the free APs, for every template but Flasher.
 prologue run_prologue(
     std::int32_t total_aps, const fighter_inputs& in, const prologue_constants& constants);
+prologue run_prologue(std::int32_t total_aps, const fighter_inputs& in,
+    const prologue_constants& constants, working_recorder& w);
+inline prologue run_prologue(std::int32_t total_aps, const fighter_inputs& in,
+    const prologue_constants& constants, no_working&)
+{
+    return run_prologue(total_aps, in, constants);
+}
 
 // The stats as the prologue leaves them: CND and CHN set, the rest still to be shared out.
 inline fighter_stats stats_after(const prologue& p)
@@ -39,12 +49,14 @@ inline fighter_stats stats_after(const prologue& p)
 
 // With "A lot", some templates apply the CHN level a second time: Low lowers CHN by one more,
 // High raises it by one more.
-inline void apply_chn_level_again(fighter_stats& s, level chn)
+template <typename Working> void apply_chn_level_again(fighter_stats& s, level chn, Working& w)
 {
     if (chn == level::low) {
+        w.step("CHN", working_cause::chn, "{CHN} − 1", { s.chn }, s.chn - 1);
         s.chn -= 1;
     }
     if (chn == level::high) {
+        w.step("CHN", working_cause::chn, "{CHN} + 1", { s.chn }, s.chn + 1);
         s.chn += 1;
     }
 }
@@ -74,7 +86,7 @@ struct bias_table {
     bias_multipliers agl_bias;
 };
 
-inline bias_multipliers select_bias(const bias_table& table, stat_bias bias)
+inline bias_multipliers bias_pair(const bias_table& table, stat_bias bias)
 {
     switch (bias) {
     case stat_bias::str:
@@ -89,17 +101,106 @@ inline bias_multipliers select_bias(const bias_table& table, stat_bias bias)
     return {};
 }
 
+template <typename Working>
+bias_multipliers select_bias(const bias_table& table, stat_bias bias, Working& w)
+{
+    const bias_multipliers m = bias_pair(table, bias);
+    const working_cause cause = bias == stat_bias::none ? working_cause::none : working_cause::bias;
+    w.step("STR bias multiplier", cause, "{STR bias multiplier}", { as_decimal(m.str) },
+        as_decimal(m.str));
+    w.step("SPD bias multiplier", cause, "{SPD bias multiplier}", { as_decimal(m.spd) },
+        as_decimal(m.spd));
+    return m;
+}
+
+// The stat a share of the free APs goes to, with the bias multiplier it is taken by.
+enum class shared_stat { str, spd };
+
 // Round((free APs x coefficient) x multiplier), each product rounded to extended in that order.
-inline std::int32_t share(std::int32_t free_aps, extended coefficient, double multiplier)
+template <typename Working>
+std::int32_t share(Working& w, shared_stat stat, working_cause cause, std::int32_t free_aps,
+    extended coefficient, double multiplier)
 {
     const extended portion = free_aps * coefficient;
-    return low32(round_even(portion * static_cast<extended>(multiplier)));
+    const extended product = portion * static_cast<extended>(multiplier);
+    const std::int32_t result = low32(round_even(product));
+    if (stat == shared_stat::str) {
+        w.rounded("STR", cause, "Round(({free APs} × {STR share}) × {STR bias multiplier})",
+            { free_aps, as_decimal(coefficient), as_decimal(multiplier) }, product, result);
+    } else {
+        w.rounded("SPD", cause, "Round(({free APs} × {SPD share}) × {SPD bias multiplier})",
+            { free_aps, as_decimal(coefficient), as_decimal(multiplier) }, product, result);
+    }
+    return result;
 }
 
 // The KP of "A little" in most templates: Round((T - 70) / 20) + extra.
-inline std::int32_t little_kp(std::int32_t total_aps, std::int32_t extra)
+template <typename Working>
+std::int32_t little_kp(std::int32_t total_aps, std::int32_t extra, Working& w)
 {
-    return round_quotient(total_aps - 70, 20) + extra;
+    const std::int32_t kp = round_quotient(total_aps - 70, 20) + extra;
+    w.step("KP", working_cause::kp, "Round(({T} − 70) / 20) + {KP base}", { total_aps, extra }, kp);
+    return kp;
+}
+
+// STR pays for the KP of "A little".
+template <typename Working> std::int32_t take_kp_from_str(const fighter_stats& s, Working& w)
+{
+    w.step("STR", working_cause::kp, "{STR} − {KP}", { s.str, s.kp }, s.str - s.kp);
+    return s.str - s.kp;
+}
+
+// The KP of "A lot" in every template: a third of STR, rounded down.
+template <typename Working> std::int32_t third_of_str_as_kp(std::int32_t str, Working& w)
+{
+    return third_down(str, "KP", working_cause::kp, "Round({STR} / 3 − 0.49999)", w);
+}
+
+// "A lot" of KP costs a point of CND in some templates.
+template <typename Working> std::int32_t lower_cnd_for_kp(std::int32_t cnd, Working& w)
+{
+    w.step("CND", working_cause::kp, "{CND} − 1", { cnd }, cnd - 1);
+    return cnd - 1;
+}
+
+// CHN + Trunc(KP / 2), the sum as a 64-bit integer, at most the ceiling: at every KP level.
+template <typename Working>
+std::int32_t raise_chn_by_half_kp(const fighter_stats& s, std::int64_t ceiling, Working& w)
+{
+    const std::int32_t chn = low32(std::min(ceiling, s.chn + trunc_quotient(s.kp, 2)));
+    w.step("CHN", working_cause::none, "min({ceiling}, {CHN} + Trunc({KP} / 2))",
+        { ceiling, s.chn, s.kp }, chn);
+    return chn;
+}
+
+// AGL takes what T leaves once everything else is paid.
+template <typename Working>
+std::int32_t remainder_for_agl(std::int32_t total_aps, const prologue& p, const fighter_inputs& in,
+    const fighter_stats& s, Working& w)
+{
+    const std::int32_t agl
+        = total_aps - s.chn - s.cnd - p.hgt - in.cut_cost() - s.str - s.kp - s.spd;
+    w.step("AGL", working_cause::none,
+        "{T} − {CHN} − {CND} − {HGT} − {cut cost} − {STR} − {KP} − {SPD}",
+        { total_aps, s.chn, s.cnd, p.hgt, in.cut_cost(), s.str, s.kp, s.spd }, agl);
+    return agl;
+}
+
+// AGL takes what the free APs leave once STR, KP and SPD have their shares.
+template <typename Working>
+std::int32_t free_aps_left_for_agl(std::int32_t free_aps, const fighter_stats& s, Working& w)
+{
+    const std::int32_t agl = free_aps - s.str - s.kp - s.spd;
+    w.step("AGL", working_cause::none, "{free APs} − {STR} − {KP} − {SPD}",
+        { free_aps, s.str, s.kp, s.spd }, agl);
+    return agl;
+}
+
+// KP = 0: the start of every body's KP.
+template <typename Working> std::int32_t no_kp(Working& w)
+{
+    w.step("KP", working_cause::none, "0", {}, 0);
+    return 0;
 }
 
 } // namespace varnholt

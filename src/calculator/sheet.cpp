@@ -38,4 +38,19 @@ fighter_sheet compute_sheet(std::int32_t status, const fighter_inputs& in)
     return sheet;
 }
 
+worked_sheet compute_worked_sheet(std::int32_t status, const fighter_inputs& in)
+{
+    working_recorder w;
+    fighter_sheet sheet;
+    sheet.total_aps = calc_aps(status, w);
+    sheet.stats = calc_template(sheet.total_aps, in, w);
+    sheet.end = end_rating(sheet.stats, w);
+    sheet.stun = stun_rating(sheet.stats, w);
+    sheet.end_percent = end_percentage(sheet.stats, sheet.total_aps, in.height, w);
+    sheet.scoring = scoring_rating(sheet.stats, w);
+    sheet.weight = static_cast<std::int32_t>(
+        calc_weight(sheet.stats.str, sheet.stats.agl, in.build_offset(), in.height, w));
+    return { sheet, w.steps() };
+}
+
 } // namespace varnholt

@@ -4,8 +4,10 @@
 // window shows them, and a whole fighter at once for clients that do not show them step by step.
 
 #include "fighter.h"
+#include "working.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace varnholt {
 
@@ -43,5 +45,13 @@ fighter_sheet compute_sheet(std::int32_t status, const fighter_inputs& in);
 // The same but for the weight, left 0: the one figure the build changes, which a sweep over the
 // builds weighs itself.
 fighter_sheet compute_unweighed_sheet(std::int32_t status, const fighter_inputs& in);
+
+// The same fighter with every step that worked it out, in the order the calculator took them.
+struct worked_sheet {
+    fighter_sheet sheet;
+    std::vector<working_step> steps;
+};
+
+worked_sheet compute_worked_sheet(std::int32_t status, const fighter_inputs& in);
 
 } // namespace varnholt

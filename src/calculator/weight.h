@@ -1,6 +1,7 @@
 #pragma once
 
 #include "extended.h"
+#include "working.h"
 
 #include <cstdint>
 
@@ -9,6 +10,10 @@ namespace varnholt {
 // The fighter's weight from STR, AGL, build offset (-3 .. 3) and HGT.
 std::int64_t calc_weight(
     std::int32_t str, std::int32_t agl, std::int32_t build_offset, std::int32_t hgt);
+
+// The same, keeping each step (working.h).
+std::int64_t calc_weight(std::int32_t str, std::int32_t agl, std::int32_t build_offset,
+    std::int32_t hgt, working_recorder& w);
 
 // The part of the weight that STR and AGL alone decide, with its two square roots. A sweep that
 // weighs a fighter at several builds takes it once: on the software extended type it is about

@@ -34,7 +34,7 @@ public:
     {
         // A row wider than the buffer allows is a fault of this file, never to be cut short.
         if (text.size() + last_field > buffer_.size() - used_) {
-            throw std::length_error("varnholt-cli all: a row is longer than its buffer");
+            throw std::length_error("a row is longer than its buffer");
         }
         std::memcpy(buffer_.data() + used_, text.data(), text.size());
         used_ += text.size();
@@ -128,8 +128,7 @@ void write_all(const write_function& write, const progress_function& progress, s
     domain_range range;
     range.first_status = band.first;
     range.last_status = band.last;
-    const std::size_t pairs
-        = static_cast<std::size_t>(band.last - band.first + 1) * range.heights.size();
+    const std::size_t pairs = range.statuses() * range.heights.size();
 
     chunked_output out(write);
     out.append(csv_header);

@@ -1,12 +1,14 @@
 #include "cli.h"
 
 #include "command_errors.h"
+#include "design_commands.h"
 #include "errors.h"
 #include "fighter_command.h"
 #include "options.h"
 #include "progress_bar.h"
 #include "table_command.h"
 
+#include <exception>
 #include <string>
 #include <type_traits>
 
@@ -25,6 +27,12 @@ std::string small_output(const request& r)
                 return fighter_output(req);
             } else if constexpr (std::is_same_v<kind, table_request>) {
                 return table_output(req);
+            } else if constexpr (std::is_same_v<kind, what_if_request>) {
+                return what_if_output(req);
+            } else if constexpr (std::is_same_v<kind, standing_request>) {
+                return standing_output(req);
+            } else if constexpr (std::is_same_v<kind, statuses_request>) {
+                return statuses_output(req);
             } else {
                 return {};
             }
@@ -32,9 +40,14 @@ std::string small_output(const request& r)
         r);
 }
 
+std::string tool_name(std::string_view command)
+{
+    return command.empty() ? "varnholt-cli" : "varnholt-cli " + std::string(command);
+}
+
 std::string usage_message(const usage_error& e)
 {
-    const std::string name = e.command().empty() ? "varnholt-cli" : "varnholt-cli " + e.command();
+    const std::string name = tool_name(e.command());
     return name + ": " + e.what() + "\nTry '" + name + " --help'.\n";
 }
 
@@ -42,8 +55,12 @@ std::string usage_message(const usage_error& e)
 
 int run(std::span<const std::string_view> args, const console& io)
 {
+    std::string_view command; // known once the command line is read
     try {
         const request r = parse_command(args);
+        if (!std::holds_alternative<help_request>(r)) {
+            command = args.front();
+        }
         if (std::holds_alternative<all_request>(r)) {
             write_all(io.out, io.err_is_terminal ? progress_bar(io.err) : progress_function {});
             return 0;
@@ -58,6 +75,10 @@ int run(std::span<const std::string_view> args, const console& io)
         return 1;
     } catch (const conversion_error& e) {
         io.err(std::string(e.what()) + "\n");
+        return 1;
+    } catch (const std::exception& e) {
+        // A fault of the tool itself: said like any other failure, never left to abort.
+        io.err(tool_name(command) + ": " + e.what() + "\n");
         return 1;
     }
 }

@@ -15,7 +15,8 @@ struct console {
 };
 
 // Runs the command line (without the program name) and gives the exit code: 0 done,
-// 1 an entry the window refuses, 2 a command line the tool does not understand.
+// 1 an entry the window refuses or a fault of the tool, 2 a command line the tool does not
+// understand. Throws nothing: every failure is said through io.err.
 int run(std::span<const std::string_view> args, const console& io);
 
 } // namespace varnholt::cli

@@ -2,8 +2,10 @@
 
 #include "captions.h"
 #include "description.h"
+#include "design_json.h"
 #include "entries.h"
 #include "vocabulary.h"
+#include "working_lines.h"
 
 #include <utility>
 
@@ -21,14 +23,19 @@ void append_line(std::string& out, std::string_view label, std::int64_t value)
     out += '\n';
 }
 
-std::string as_text(const fighter_row& row)
+} // namespace
+
+std::string design_line(const fighter_row& row, bool with_status)
 {
-    const fighter_sheet& s = row.sheet;
     const fighter_choice& c = row.choice;
     std::string out(spelling_of(c.which));
-    out += ": Status ";
-    append_number(out, row.status);
-    out += ", height ";
+    if (with_status) {
+        out += ": Status ";
+        append_number(out, row.status);
+        out += ", height ";
+    } else {
+        out += ": height ";
+    }
     append_number(out, row.height);
     const std::pair<std::string_view, std::string_view> choices[]
         = { { ", cut ", spelling_of(row.cut) }, { ", build ", spelling_of(row.build) },
@@ -38,25 +45,32 @@ std::string as_text(const fighter_row& row)
         out += label;
         out += name;
     }
-    out += '\n';
+    return out;
+}
+
+namespace {
+
+std::string as_text(const fighter_row& row)
+{
+    const fighter_sheet& s = row.sheet;
+    std::string out = design_line(row) + '\n';
     append_line(out, "T", s.total_aps);
-    append_line(out, "STR", s.stats.str);
-    append_line(out, "KP", s.stats.kp);
-    append_line(out, "SPD", s.stats.spd);
-    append_line(out, "AGL", s.stats.agl);
-    append_line(out, "CHN", s.stats.chn);
-    append_line(out, "CND", s.stats.cnd);
-    append_line(out, "Weight", s.weight);
+    for (const figure_words& f : figure_names) {
+        if (!f.caption.empty()) {
+            append_line(out, f.caption, figure(s, f.value));
+        }
+    }
     for (const std::string& line :
         { efficiency_caption(s.end, s.stun), percentage_caption(s.end_percent),
-            scoring_caption(s.scoring), std::string(), compose_description(c) }) {
+            scoring_caption(s.scoring), std::string(), compose_description(row.choice) }) {
         out += line;
         out += '\n';
     }
     return out;
 }
 
-std::string as_json(const fighter_row& row)
+// The object without its closing brace, for the working to follow.
+std::string as_open_json(const fighter_row& row)
 {
     std::string out = "{";
     append_json_members(out, row);
@@ -66,19 +80,36 @@ std::string as_json(const fighter_row& row)
     out += ",\"percent_caption\":" + json_string(percentage_caption(s.end_percent));
     out += ",\"scoring_caption\":" + json_string(scoring_caption(s.scoring));
     out += ",\"description\":" + json_string(compose_description(row.choice));
-    return out + "}\n";
+    return out;
+}
+
+std::string working_text(const fighter_row& row)
+{
+    std::string out = "\nWorking:\n";
+    for (const working_step& step : row_working(row)) {
+        out += working_line(step, row.choice) + '\n';
+    }
+    return out;
 }
 
 } // namespace
 
-std::string fighter_output(const fighter_request& wanted)
+fighter_row requested_row(const fighter_request& wanted)
 {
     const entry_check entries = admitted_entries(wanted.status_text, wanted.height_text);
     fighter_choice choice = wanted.in.choice;
     choice.kp = effective_kp(choice);
-    const fighter_row row
-        = make_row(entries.status, entries.height, wanted.in.cut, wanted.in.build, choice);
-    return wanted.format == output_format::json ? as_json(row) : as_text(row);
+    return make_row(entries.status, entries.height, wanted.in.cut, wanted.in.build, choice);
+}
+
+std::string fighter_output(const fighter_request& wanted)
+{
+    const fighter_row row = requested_row(wanted);
+    if (wanted.format == output_format::json) {
+        return as_open_json(row) + (wanted.explain ? ",\"working\":" + working_json(row) : "")
+            + "}\n";
+    }
+    return as_text(row) + (wanted.explain ? working_text(row) : "");
 }
 
 } // namespace varnholt::cli

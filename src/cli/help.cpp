@@ -84,36 +84,99 @@ const std::string_view general_help = R"(Usage: varnholt-cli COMMAND [OPTIONS]
 Plans fighters from the command line with the same figures as the window.
 
 Commands:
-  fighter   one fighter sheet
+  fighter   one fighter sheet, and with --explain how every figure was worked out
   table     every fighter the window can build for one Status, height, cut and build
   all       every fighter of every admitted entry, as CSV
+  what-if   what each single change would do to one fighter's figures
+  standing  where one fighter stands among every fighter of its Status
+  statuses  one design at every Status from 0 to 28
 
 Run 'varnholt-cli COMMAND --help' for the options of a command.
 )";
 
-std::string fighter_help()
+namespace {
+
+// The options that name one design, as every command about one fighter takes them.
+std::string design_option_lines(bool with_status)
 {
     const fighter_inputs given;
     std::vector<std::string> kps = spellings(std::optional(given.choice.kp));
     kps.back() += flasher_note();
-    return R"(Usage: varnholt-cli fighter --status N --height H --template NAME [OPTIONS]
-
-Prints T, the six stats, the weight, the three rating lines and the description.
-
-  --status N        Status, 0 and above (above 28 counts as 28)
-  --height H        height, -2 to 25
-)" + option_line("--template NAME", spellings<fighter_template>())
+    return std::string(with_status
+                   ? "  --status N        Status, 0 and above (above 28 counts as 28)\n"
+                   : "")
+        + "  --height H        height, -2 to 25\n"
+        + option_line("--template NAME", spellings<fighter_template>())
         + option_line("--cut LEVEL", spellings(std::optional(given.cut)))
         + option_line("--build BUILD", spellings(std::optional(given.build)))
         + option_line("--bias STAT", spellings(std::optional(given.choice.bias)))
         + option_line("--kp LEVEL", kps)
         + option_line("--chn LEVEL", spellings(std::optional(given.choice.chn)))
-        + option_line("--cnd LEVEL", spellings(std::optional(given.choice.cnd)))
-        + R"(  --format FORMAT   text (default), json
-  --help            this text
+        + option_line("--cnd LEVEL", spellings(std::optional(given.choice.cnd)));
+}
 
-Exit codes: 0 done, 1 an entry the window refuses, 2 an unknown option or value.
-)";
+constexpr std::string_view fighter_exit_codes
+    = "\nExit codes: 0 done, 1 an entry the window refuses, 2 an unknown option or value.\n";
+
+} // namespace
+
+std::string fighter_help()
+{
+    return R"(Usage: varnholt-cli fighter --status N --height H --template NAME [OPTIONS]
+
+Prints T, the six stats, the weight, the three rating lines and the description.
+
+)" + design_option_lines(true)
+        + R"(  --explain         then every step that worked the figures out, with its values
+  --format FORMAT   text (default), json
+  --help            this text
+)" + std::string(fighter_exit_codes);
+}
+
+std::string what_if_help()
+{
+    return R"(Usage: varnholt-cli what-if --status N --height H --template NAME [OPTIONS]
+
+Lists every single change the window offers this fighter: each other template, bias,
+KP, CHN and CND level, cut and build, the height one down and one up, and the next
+Status that adds an AP, with what it changes in each figure (new minus now).
+
+)" + design_option_lines(true)
+        + R"(  --sort FIELD      by the change in FIELD: STR, KP, SPD, AGL, CHN, CND, weight
+                    (lowest first) or end, stun, end_percent, scoring (highest
+                    first); ties keep list order
+  --top K           only the first K changes
+  --format FORMAT   text (default), csv, json
+  --help            this text
+)" + std::string(fighter_exit_codes);
+}
+
+std::string standing_help()
+{
+    return R"(Usage: varnholt-cli standing --status N --height H --template NAME [OPTIONS]
+
+Places each figure among every fighter the window can build at this Status, and counts
+the fighters at least as good on two figures and better on one, with the nearest.
+
+)" + design_option_lines(true)
+        + R"(  --x FIELD         the first of the two figures (default: weight)
+  --y FIELD         the second (default: scoring); better is higher for end, stun,
+                    end_percent and scoring, lower for the stats and weight
+  --format FORMAT   text (default), json
+  --help            this text
+)" + std::string(fighter_exit_codes);
+}
+
+std::string statuses_help()
+{
+    return R"(Usage: varnholt-cli statuses --height H --template NAME [OPTIONS]
+
+Lists the same design at every Status from 0 to 28 (above 28 nothing changes).
+
+)" + design_option_lines(false)
+        + R"(  --format FORMAT   text (default), csv, json
+  --help            this text
+)" + std::string(fighter_exit_codes);
 }
 
 std::string table_help()

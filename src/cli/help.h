@@ -11,5 +11,8 @@ extern const std::string_view general_help;
 std::string fighter_help();
 std::string table_help();
 std::string all_help();
+std::string what_if_help();
+std::string standing_help();
+std::string statuses_help();
 
 } // namespace varnholt::cli

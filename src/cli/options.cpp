@@ -1,7 +1,9 @@
 #include "options.h"
 
+#include "choice_names.h"
 #include "command_errors.h"
 #include "help.h"
+#include "named_value.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +21,10 @@ using setter = std::function<void(std::string_view)>;
 struct option {
     std::string_view name;
     setter set;
+    bool takes_value = true; // false: a switch, given alone
 };
+
+constexpr std::string_view command_list = "fighter, table, all, what-if, standing, statuses";
 
 constexpr std::array<named_value<output_format>, 2> fighter_formats { {
     { output_format::text, "text" },
@@ -57,6 +62,14 @@ setter choose(
     };
 }
 
+// The option of a choice, its words read into target.
+template <typename Rows, typename Target>
+option chosen(const std::string& command, choice_field field, const Rows& rows, Target& target)
+{
+    const std::string_view name = choice_option(field);
+    return { name, choose(command, name, rows, target) };
+}
+
 // A reader whose complaint (std::invalid_argument) is a usage error of the command.
 template <typename Reader> setter reporting_usage(const std::string& command, Reader read)
 {
@@ -85,7 +98,12 @@ void parse_options(const std::string& command, std::span<const std::string_view>
             throw usage_error(command,
                 "unknown option '" + std::string(args[i]) + "'; allowed: " + option_list(options));
         }
-        if (!value) {
+        if (!found->takes_value) {
+            if (value) {
+                throw usage_error(command, std::string(name) + " takes no value");
+            }
+            value = std::string_view();
+        } else if (!value) {
             if (i + 1 == args.size()) {
                 throw usage_error(command, std::string(name) + " needs a value");
             }
@@ -103,31 +121,119 @@ void require(const std::string& command, const std::optional<Value>& given, std:
     }
 }
 
+// The options of every command about one design, and those of them that have no default.
+struct design_options {
+    std::optional<std::string> status, height;
+    std::optional<fighter_template> which;
+
+    std::vector<option> list(const std::string& command, fighter_request& r)
+    {
+        return {
+            { choice_option(choice_field::status),
+                [this](std::string_view t) { status = std::string(t); } },
+            { choice_option(choice_field::height),
+                [this](std::string_view t) { height = std::string(t); } },
+            chosen(command, choice_field::which, template_words, which),
+            chosen(command, choice_field::cut, cut_words, r.in.cut),
+            chosen(command, choice_field::build, build_words, r.in.build),
+            chosen(command, choice_field::bias, bias_words, r.in.choice.bias),
+            chosen(command, choice_field::kp, kp_words, r.in.choice.kp),
+            chosen(command, choice_field::chn, level_words, r.in.choice.chn),
+            chosen(command, choice_field::cnd, level_words, r.in.choice.cnd),
+        };
+    }
+
+    // Status is not asked of a command that goes through every Status: it checks Status 0.
+    void finish(const std::string& command, fighter_request& r, bool needs_status = true)
+    {
+        if (needs_status) {
+            require(command, status, choice_option(choice_field::status));
+        }
+        require(command, height, choice_option(choice_field::height));
+        require(command, which, choice_option(choice_field::which));
+        r.status_text = status.value_or("0");
+        r.height_text = *height;
+        r.in.choice.which = *which;
+    }
+};
+
+// A figure's name, in any case, for --sort and the like.
+setter choose_figure(
+    const std::string& command, std::string_view option_name, planner::sort_field& target)
+{
+    return [=, &target](std::string_view text) {
+        if (const auto field = planner::find_figure(text)) {
+            target = *field;
+            return;
+        }
+        throw usage_error(command,
+            "unknown value '" + std::string(text) + "' for " + std::string(option_name)
+                + "; allowed: " + spelling_list(planner::figure_names));
+    };
+}
+
 fighter_request parse_fighter(std::span<const std::string_view> args)
 {
     const std::string command = "fighter";
     fighter_request r;
-    std::optional<std::string> status, height;
-    std::optional<fighter_template> which;
-    const std::vector<option> options {
-        { "--status", [&](std::string_view t) { status = std::string(t); } },
-        { "--height", [&](std::string_view t) { height = std::string(t); } },
-        { "--template", choose(command, "--template", template_words, which) },
-        { "--cut", choose(command, "--cut", cut_words, r.in.cut) },
-        { "--build", choose(command, "--build", build_words, r.in.build) },
-        { "--bias", choose(command, "--bias", bias_words, r.in.choice.bias) },
-        { "--kp", choose(command, "--kp", kp_words, r.in.choice.kp) },
-        { "--chn", choose(command, "--chn", level_words, r.in.choice.chn) },
-        { "--cnd", choose(command, "--cnd", level_words, r.in.choice.cnd) },
-        { "--format", choose(command, "--format", fighter_formats, r.format) },
-    };
+    design_options design;
+    std::vector<option> options = design.list(command, r);
+    options.push_back({ "--format", choose(command, "--format", fighter_formats, r.format) });
+    options.push_back({ "--explain", [&r](std::string_view) { r.explain = true; }, false });
     parse_options(command, args, options);
-    require(command, status, "--status");
-    require(command, height, "--height");
-    require(command, which, "--template");
-    r.status_text = *status;
-    r.height_text = *height;
-    r.in.choice.which = *which;
+    design.finish(command, r);
+    return r;
+}
+
+what_if_request parse_what_if(std::span<const std::string_view> args)
+{
+    const std::string command = "what-if";
+    what_if_request r;
+    design_options design;
+    planner::sort_field sort {};
+    std::vector<option> options = design.list(command, r.fighter);
+    options.push_back(
+        { "--sort", [&, set = choose_figure(command, "--sort", sort)](std::string_view t) {
+             set(t);
+             r.sort = sort;
+         } });
+    // Read as `table` reads it, with its words for a count it refuses.
+    options.push_back({ "--top", reporting_usage(command, [&r](std::string_view t) {
+                           planner::table_query q;
+                           planner::read_query_option(q, "--top", t);
+                           r.top = q.top;
+                       }) });
+    options.push_back({ "--format", choose(command, "--format", table_formats, r.fighter.format) });
+    parse_options(command, args, options);
+    design.finish(command, r.fighter);
+    return r;
+}
+
+standing_request parse_standing(std::span<const std::string_view> args)
+{
+    const std::string command = "standing";
+    standing_request r;
+    design_options design;
+    std::vector<option> options = design.list(command, r.fighter);
+    options.push_back({ "--x", choose_figure(command, "--x", r.x) });
+    options.push_back({ "--y", choose_figure(command, "--y", r.y) });
+    options.push_back(
+        { "--format", choose(command, "--format", fighter_formats, r.fighter.format) });
+    parse_options(command, args, options);
+    design.finish(command, r.fighter);
+    return r;
+}
+
+statuses_request parse_statuses(std::span<const std::string_view> args)
+{
+    const std::string command = "statuses";
+    statuses_request r;
+    design_options design;
+    std::vector<option> options = design.list(command, r.fighter);
+    options.erase(options.begin()); // every Status is listed
+    options.push_back({ "--format", choose(command, "--format", table_formats, r.fighter.format) });
+    parse_options(command, args, options);
+    design.finish(command, r.fighter, false);
     return r;
 }
 
@@ -162,7 +268,7 @@ bool asks_for_help(std::span<const std::string_view> args)
 request parse_command(std::span<const std::string_view> args)
 {
     if (args.empty()) {
-        throw usage_error("", "no command given; commands: fighter, table, all");
+        throw usage_error("", "no command given; commands: " + std::string(command_list));
     }
     const std::string_view command = args.front();
     const auto rest = args.subspan(1);
@@ -177,6 +283,18 @@ request parse_command(std::span<const std::string_view> args)
         return asks_for_help(rest) ? request(help_request { table_help() })
                                    : request(parse_table(rest));
     }
+    if (command == "what-if") {
+        return asks_for_help(rest) ? request(help_request { what_if_help() })
+                                   : request(parse_what_if(rest));
+    }
+    if (command == "standing") {
+        return asks_for_help(rest) ? request(help_request { standing_help() })
+                                   : request(parse_standing(rest));
+    }
+    if (command == "statuses") {
+        return asks_for_help(rest) ? request(help_request { statuses_help() })
+                                   : request(parse_statuses(rest));
+    }
     if (command == "all") {
         if (asks_for_help(rest)) {
             return help_request { all_help() };
@@ -187,8 +305,8 @@ request parse_command(std::span<const std::string_view> args)
         }
         return all_request {};
     }
-    throw usage_error(
-        "", "unknown command '" + std::string(command) + "'; commands: fighter, table, all");
+    throw usage_error("",
+        "unknown command '" + std::string(command) + "'; commands: " + std::string(command_list));
 }
 
 } // namespace varnholt::cli

@@ -1,5 +1,6 @@
 #include "table_command.h"
 
+#include "nearest_misses.h"
 #include "search.h"
 #include "table_text.h"
 
@@ -18,9 +19,7 @@ std::vector<fighter_row> table_rows(
     return search_table(one_table).rows;
 }
 
-namespace {
-
-std::string as_json(const std::vector<fighter_row>& rows)
+std::string rows_json(const std::vector<fighter_row>& rows)
 {
     std::string out = "[";
     for (const auto& row : rows) {
@@ -31,8 +30,6 @@ std::string as_json(const std::vector<fighter_row>& rows)
     return out + "\n]\n";
 }
 
-} // namespace
-
 std::string table_output(const table_request& wanted)
 {
     const table_search search = admitted_search(wanted.query);
@@ -41,11 +38,17 @@ std::string table_output(const table_request& wanted)
     case output_format::csv:
         return rows_csv(result.rows);
     case output_format::json:
-        return as_json(result.rows);
+        return rows_json(result.rows);
     case output_format::text:
         break;
     }
-    return table_text(search, result);
+    std::string text = table_text(search, result);
+    if (result.matched == 0) {
+        for (const std::string& line : misses_lines(find_nearest_misses(search))) {
+            text += line + "\n";
+        }
+    }
+    return text;
 }
 
 } // namespace varnholt::cli

@@ -16,6 +16,9 @@ using planner::fighter_row;
 std::vector<fighter_row> table_rows(
     std::int32_t status, std::int32_t height, cut_level cut, body_build build);
 
+// A JSON array of one object per row, members named as the CSV columns.
+std::string rows_json(const std::vector<fighter_row>& rows);
+
 // The whole output of `table`. Throws conversion_error or entry_error before producing any.
 std::string table_output(const table_request& request);
 

@@ -93,4 +93,12 @@ search_chart chart_search(
     return std::move(collector).chart();
 }
 
+table_and_chart search_table_and_chart(
+    const table_search& search, sort_field x, sort_field y, const status_sheets* sheets)
+{
+    point_collector collector(x, y);
+    search_result table = search_table(search, collector, sheets);
+    return { std::move(table), std::move(collector).chart() };
+}
+
 } // namespace varnholt::planner

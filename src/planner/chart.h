@@ -32,4 +32,13 @@ struct search_chart {
 search_chart chart_search(
     const table_search& search, sort_field x, sort_field y, const status_sheets* sheets = nullptr);
 
+struct table_and_chart {
+    search_result table;
+    search_chart chart; // of every match, whatever the table's sort and top
+};
+
+// The table's rows and the chart of its matches from one sweep of the Status.
+table_and_chart search_table_and_chart(
+    const table_search& search, sort_field x, sort_field y, const status_sheets* sheets = nullptr);
+
 } // namespace varnholt::planner

@@ -50,12 +50,10 @@ void append_choice_fields(std::string& out, const fighter_choice& choice)
 
 void append_figure_fields(std::string& out, const fighter_sheet& sheet)
 {
-    for (const std::int32_t stat : { sheet.stats.str, sheet.stats.kp, sheet.stats.spd,
-             sheet.stats.agl, sheet.stats.chn, sheet.stats.cnd }) {
-        append_field(out, stat);
-    }
-    for (const std::int64_t rating : { sheet.end, sheet.stun, sheet.end_percent, sheet.scoring }) {
-        append_field(out, rating);
+    for (const figure_words& f : figure_names) {
+        if (f.value != sort_field::weight) {
+            append_field(out, figure(sheet, f.value));
+        }
     }
 }
 
@@ -127,27 +125,18 @@ void append_member(std::string& out, std::string_view name, std::int64_t value)
 
 void append_json_members(std::string& out, const fighter_row& row)
 {
-    const fighter_sheet& s = row.sheet;
-    append_member(out, "status", row.status);
-    append_member(out, "height", row.height);
-    append_member(out, "cut", spelling_of(row.cut));
-    append_member(out, "build", spelling_of(row.build));
-    append_member(out, "template", spelling_of(row.choice.which));
-    append_member(out, "bias", spelling_of(row.choice.bias));
-    append_member(out, "kp", spelling_of(row.choice.kp));
-    append_member(out, "chn", spelling_of(row.choice.chn));
-    append_member(out, "cnd", spelling_of(row.choice.cnd));
-    append_member(out, "STR", s.stats.str);
-    append_member(out, "KP", s.stats.kp);
-    append_member(out, "SPD", s.stats.spd);
-    append_member(out, "AGL", s.stats.agl);
-    append_member(out, "CHN", s.stats.chn);
-    append_member(out, "CND", s.stats.cnd);
-    append_member(out, "end", s.end);
-    append_member(out, "stun", s.stun);
-    append_member(out, "end_percent", s.end_percent);
-    append_member(out, "scoring", s.scoring);
-    append_member(out, "weight", s.weight);
+    append_member(out, choice_name(choice_field::status), row.status);
+    append_member(out, choice_name(choice_field::height), row.height);
+    append_member(out, choice_name(choice_field::cut), spelling_of(row.cut));
+    append_member(out, choice_name(choice_field::build), spelling_of(row.build));
+    append_member(out, choice_name(choice_field::which), spelling_of(row.choice.which));
+    append_member(out, choice_name(choice_field::bias), spelling_of(row.choice.bias));
+    append_member(out, choice_name(choice_field::kp), spelling_of(row.choice.kp));
+    append_member(out, choice_name(choice_field::chn), spelling_of(row.choice.chn));
+    append_member(out, choice_name(choice_field::cnd), spelling_of(row.choice.cnd));
+    for (const figure_words& f : figure_names) {
+        append_member(out, f.spelling, figure(row.sheet, f.value));
+    }
     out.pop_back(); // the last member takes no comma
 }
 

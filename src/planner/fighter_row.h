@@ -3,9 +3,13 @@
 // One fighter as the tool lists it: the entries, the choices and the computed sheet, with the
 // CSV and JSON spellings that every command shares.
 
+#include "choice_names.h"
 #include "fighter.h"
+#include "figures.h"
 #include "sheet.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,9 +17,34 @@
 
 namespace varnholt::planner {
 
-inline constexpr std::string_view csv_header = "status,height,cut,build,template,bias,kp,chn,cnd,"
-                                               "STR,KP,SPD,AGL,CHN,CND,end,stun,end_percent,"
-                                               "scoring,weight\n";
+// The choices' columns, then the figures'.
+inline constexpr auto csv_header_text = [] {
+    constexpr std::size_t size = [] {
+        std::size_t n = 0;
+        for (const std::string_view name : choice_field_names) {
+            n += name.size() + 1;
+        }
+        for (const figure_words& f : figure_names) {
+            n += f.spelling.size() + 1;
+        }
+        return n;
+    }();
+    std::array<char, size> text {};
+    auto at = text.begin();
+    const auto add = [&at](std::string_view name) {
+        at = std::copy(name.begin(), name.end(), at);
+        *at++ = ',';
+    };
+    for (const std::string_view name : choice_field_names) {
+        add(name);
+    }
+    for (const figure_words& f : figure_names) {
+        add(f.spelling);
+    }
+    text.back() = '\n'; // in place of the last comma
+    return text;
+}();
+inline constexpr std::string_view csv_header { csv_header_text.data(), csv_header_text.size() };
 
 struct fighter_row {
     std::int32_t status = 0;
@@ -35,7 +64,7 @@ void append_number(std::string& out, std::int64_t value);
 // "slugger,str,none,low,average,"
 void append_choice_fields(std::string& out, const fighter_choice& choice);
 
-// "STR,KP,SPD,AGL,CHN,CND,end,stun,end_percent,scoring," (the weight is left to the caller).
+// Every figure but the weight, each followed by a comma: the weight is left to the caller.
 void append_figure_fields(std::string& out, const fighter_sheet& sheet);
 
 // One CSV line in the column order of csv_header.

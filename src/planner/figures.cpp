@@ -61,10 +61,14 @@ std::int64_t figure(const fighter_sheet& s, sort_field field)
     return 0;
 }
 
-bool is_rating(sort_field field)
+bool is_highest_first(sort_field field)
 {
-    return field == sort_field::end || field == sort_field::stun || field == sort_field::end_percent
-        || field == sort_field::scoring;
+    for (const figure_words& f : figure_names) {
+        if (f.value == field) {
+            return f.order == sort_order::highest_first;
+        }
+    }
+    return false;
 }
 
 } // namespace varnholt::planner

@@ -6,6 +6,7 @@
 #include "vocabulary.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -79,8 +80,8 @@ bool within(const fighter_sheet& sheet, const std::vector<figure_bound>& bounds)
 // first few, or, sorted with --top, the best few by a bounded selection that sorts nothing else.
 class row_collector : public match_sink {
 public:
-    // Room for every row that may be kept is reserved up front: growing a vector of a few
-    // hundred thousand rows copied them over and over. Untouched, the room costs no memory.
+    // Room for every row that may be kept is reserved up front, so that hundreds of thousands of
+    // rows are never copied as the vector grows. Untouched, the room costs no memory.
     row_collector(std::optional<sort_field> sort, std::optional<std::size_t> top, std::size_t most)
         : sort_(sort)
         , top_(top)
@@ -137,7 +138,7 @@ private:
     {
         const std::int64_t value
             = *sort_ == sort_field::weight ? weight : figure(block_row.sheet, *sort_);
-        return is_rating(*sort_) ? -value : value;
+        return is_highest_first(*sort_) ? -value : value;
     }
 
     // best_ is a heap whose front is the worst fighter kept.
@@ -248,17 +249,60 @@ std::size_t sweep_matches(const table_search& search, match_sink& sink, const st
     return swept.range.fighters();
 }
 
-search_result search_table(const table_search& search, const status_sheets* sheets)
+namespace {
+
+// Tells each match to both sinks, so that one sweep serves two answers.
+class both_sinks : public match_sink {
+public:
+    both_sinks(match_sink& first, match_sink& second)
+        : first_(first)
+        , second_(second)
+    {
+    }
+
+    void offer(
+        const fighter_row& block_row, body_build build, std::int32_t weight) noexcept override
+    {
+        first_.offer(block_row, build, weight);
+        second_.offer(block_row, build, weight);
+    }
+
+private:
+    match_sink& first_;
+    match_sink& second_;
+};
+
+search_result collected_search(
+    const table_search& search, match_sink* also, const status_sheets* sheets)
 {
     const swept_range swept(search);
     const std::size_t searched = swept.range.fighters();
     row_collector collector(search.sort, search.top, searched);
-    swept.sweep(collector, sheets);
+    // One call of the sweep, whichever sink: it is the biggest code of the search.
+    std::optional<both_sinks> both;
+    match_sink* sink = &collector;
+    if (also != nullptr) {
+        sink = &both.emplace(collector, *also);
+    }
+    swept.sweep(*sink, sheets);
     search_result result;
     result.searched = searched;
     result.matched = collector.matched();
     result.rows = std::move(collector).rows();
     return result;
+}
+
+} // namespace
+
+search_result search_table(const table_search& search, const status_sheets* sheets)
+{
+    return collected_search(search, nullptr, sheets);
+}
+
+search_result search_table(
+    const table_search& search, match_sink& also, const status_sheets* sheets)
+{
+    return collected_search(search, &also, sheets);
 }
 
 } // namespace varnholt::planner

@@ -51,6 +51,10 @@ public:
 std::size_t sweep_matches(
     const table_search& search, match_sink& sink, const status_sheets* sheets = nullptr);
 
+// The table's search, every match told also to `also` in the same sweep (a chart's points, say).
+search_result search_table(
+    const table_search& search, match_sink& also, const status_sheets* sheets = nullptr);
+
 // The block's row with a fighter's own build and weight.
 fighter_row with_build(const fighter_row& block_row, body_build build, std::int32_t weight);
 

@@ -99,20 +99,6 @@ std::vector<std::string> statement_parts(const table_search& s)
     return parts;
 }
 
-// "402,192"
-std::string with_thousands(std::size_t count)
-{
-    const std::string digits = std::to_string(count);
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            grouped += ',';
-        }
-        grouped += digits[i];
-    }
-    return grouped;
-}
-
 std::string count_part(const table_search& s, const search_result& r)
 {
     std::string text;
@@ -135,6 +121,20 @@ std::string search_statement(const table_search& s, const search_result& r)
         text += part;
     }
     return text + ": " + count_part(s, r) + "\n";
+}
+
+// "402,192"
+std::string with_thousands(std::size_t count)
+{
+    const std::string digits = std::to_string(count);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            grouped += ',';
+        }
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
 } // namespace varnholt::planner

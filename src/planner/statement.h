@@ -14,4 +14,7 @@ namespace varnholt::planner {
 // apply, and the number of fighters searched. One line, however long.
 std::string search_statement(const table_search& search, const search_result& result);
 
+// A count with its thousands grouped: "402,192".
+std::string with_thousands(std::size_t count);
+
 } // namespace varnholt::planner

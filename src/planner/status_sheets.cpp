@@ -6,18 +6,21 @@
 
 namespace varnholt::planner {
 
-namespace {
-
-std::vector<fighter_choice> shown_choices()
+const std::vector<fighter_choice>& shown_choices()
 {
-    std::vector<fighter_choice> choices;
-    for (const fighter_choice& choice : all_choices()) {
-        if (is_shown_as_chosen(choice)) {
-            choices.push_back(choice);
+    static const std::vector<fighter_choice> choices = [] {
+        std::vector<fighter_choice> shown;
+        for (const fighter_choice& choice : all_choices()) {
+            if (is_shown_as_chosen(choice)) {
+                shown.push_back(choice);
+            }
         }
-    }
+        return shown;
+    }();
     return choices;
 }
+
+namespace {
 
 template <typename Value, std::size_t count>
 std::size_t place_in(const std::array<Value, count>& list, Value value)
@@ -58,7 +61,7 @@ private:
 status_sheets::status_sheets(std::int32_t status)
     : status_(status)
 {
-    const std::vector<fighter_choice> choices = shown_choices();
+    const std::vector<fighter_choice>& choices = shown_choices();
     choices_ = choices.size();
     const std::size_t blocks = every_height.size() * every_cut.size();
     sheets_.resize(blocks * choices_);
@@ -84,7 +87,7 @@ std::size_t status_sheets::block_index(std::int32_t height, cut_level cut) const
 
 std::vector<std::size_t> status_sheets::places_of(std::span<const fighter_choice> choices) const
 {
-    static const std::vector<fighter_choice> shown = shown_choices();
+    const std::vector<fighter_choice>& shown = shown_choices();
     std::vector<std::size_t> places;
     std::size_t next = 0;
     for (const fighter_choice& choice : choices) {

@@ -9,9 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace varnholt::planner {
+
+// Every choice the window can end with, in the buttons' order: a Flasher only with "A lot".
+const std::vector<fighter_choice>& shown_choices();
 
 class status_sheets {
 public:
@@ -20,42 +24,74 @@ public:
 
     std::int32_t status() const { return status_; }
 
-    // The same steps, in the same order, as sweep_domain over a range of this Status alone.
+    // The sweep of a range of this Status alone, its sheets read instead of computed.
     template <typename Visitor> void sweep(const domain_range& range, Visitor& visitor) const
     {
-        const std::vector<std::size_t> choice_at_all = places_of(range.choices);
-        // Filled by place, not pushed: nothing in the loops may throw (see match_sink).
-        std::vector<std::size_t> kept(range.choices.size());
-        for (const std::int32_t height : range.heights) {
-            for (const cut_level cut : range.cuts) {
-                const domain_block block { status_, height, cut };
-                if (!visitor.enter_block(block)) {
-                    continue;
-                }
-                const std::size_t block_at = block_index(height, cut);
-                std::size_t kept_count = 0;
-                for (std::size_t at = 0; at < range.choices.size(); ++at) {
-                    if (visitor.keep(block, at, sheets_[block_at * choices_ + choice_at_all[at]])) {
-                        kept[kept_count++] = at;
-                    }
-                }
-                for (const body_build build : range.builds) {
-                    if (kept_count == 0 || !visitor.enter_build(block, build)) {
-                        continue;
-                    }
-                    const std::size_t build_at = block_at * every_build.size() + index_of(build);
-                    for (std::size_t k = 0; k < kept_count; ++k) {
-                        visitor.weigh(block, build, kept[k],
-                            weights_[build_at * choices_ + choice_at_all[kept[k]]]);
-                    }
-                }
-                visitor.leave_block(block);
-            }
-        }
+        domain_range own = range;
+        own.first_status = status_;
+        own.last_status = status_;
+        sweep_sheets(own, kept_sheets(*this, places_of(range.choices)), visitor);
     }
 
 private:
     friend class sheet_recorder;
+
+    // The sheets and weights kept, as the sweep asks for them.
+    class kept_sheets {
+    public:
+        struct kept_fighter {
+            std::size_t choice_at = 0;
+        };
+
+        // The weights of a block's fighters at one build.
+        struct build_weights {
+            const std::int32_t* weights; // the build's, by shown choice
+            const std::size_t* choice_at_all;
+
+            std::int32_t weight(const kept_fighter& f) const
+            {
+                return weights[choice_at_all[f.choice_at]];
+            }
+        };
+
+        struct block_reader {
+            const status_sheets& sheets;
+            const std::size_t* choice_at_all;
+            std::size_t block_at;
+
+            const fighter_sheet& sheet(std::size_t choice_at) const
+            {
+                return sheets.sheets_[block_at * sheets.choices_ + choice_at_all[choice_at]];
+            }
+
+            static kept_fighter kept(std::size_t choice_at, const fighter_sheet&)
+            {
+                return { choice_at };
+            }
+
+            build_weights weights(body_build build) const
+            {
+                const std::size_t build_at = block_at * every_build.size() + index_of(build);
+                return { sheets.weights_.data() + build_at * sheets.choices_, choice_at_all };
+            }
+        };
+
+        // choice_at_all: each of the range's choices' place among every shown choice.
+        kept_sheets(const status_sheets& sheets, std::vector<std::size_t> choice_at_all)
+            : sheets_(sheets)
+            , choice_at_all_(std::move(choice_at_all))
+        {
+        }
+
+        block_reader block_sheets(const domain_block& block) const
+        {
+            return { sheets_, choice_at_all_.data(), sheets_.block_index(block.height, block.cut) };
+        }
+
+    private:
+        const status_sheets& sheets_;
+        std::vector<std::size_t> choice_at_all_;
+    };
 
     static std::size_t index_of(body_build build);
     std::size_t block_index(std::int32_t height, cut_level cut) const;

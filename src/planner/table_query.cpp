@@ -41,23 +41,24 @@ void require(bool given, std::string_view option)
 void read_query_option(table_query& q, std::string_view option, std::string_view value)
 {
     table_choices& c = q.choices;
-    if (option == "--status") {
+    const auto is = [option](choice_field field) { return option == choice_option(field); };
+    if (is(choice_field::status)) {
         q.status_text = std::string(value);
-    } else if (option == "--height") {
+    } else if (is(choice_field::height)) {
         q.heights = parse_heights(value);
-    } else if (option == "--cut") {
+    } else if (is(choice_field::cut)) {
         c.cuts = parse_items<cut_level>(value, option);
-    } else if (option == "--build") {
+    } else if (is(choice_field::build)) {
         c.builds = parse_items<body_build>(value, option);
-    } else if (option == "--template") {
+    } else if (is(choice_field::which)) {
         c.templates = parse_items<fighter_template>(value, option);
-    } else if (option == "--bias") {
+    } else if (is(choice_field::bias)) {
         c.biases = parse_items<stat_bias>(value, option);
-    } else if (option == "--kp") {
+    } else if (is(choice_field::kp)) {
         c.kps = parse_items<kp_level>(value, option);
-    } else if (option == "--chn") {
+    } else if (is(choice_field::chn)) {
         c.chns = parse_items<level>(value, option);
-    } else if (option == "--cnd") {
+    } else if (is(choice_field::cnd)) {
         c.cnds = parse_items<level>(value, option);
     } else if (option == "--min" || option == "--max") {
         read_bound(q.bounds, option == "--min" ? bound_end::least : bound_end::most, value);
@@ -72,8 +73,8 @@ void read_query_option(table_query& q, std::string_view option, std::string_view
 
 void check_query(const table_query& q)
 {
-    require(q.status_text.has_value(), "--status");
-    require(q.heights.has_value(), "--height");
+    require(q.status_text.has_value(), choice_option(choice_field::status));
+    require(q.heights.has_value(), choice_option(choice_field::height));
     check_bounds(q.bounds);
 }
 

@@ -4,10 +4,12 @@
 // line's names and words. The page reads its plan through the same functions.
 
 #include "bounds.h"
+#include "choice_names.h"
 #include "figures.h"
 #include "search.h"
 #include "selections.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -26,9 +28,15 @@ struct table_query {
 };
 
 // The options of a query, in the order table's help and its "allowed:" list give them.
-inline constexpr std::array<std::string_view, 13> query_options { "--status", "--height", "--cut",
-    "--build", "--template", "--bias", "--kp", "--chn", "--cnd", "--min", "--max", "--sort",
-    "--top" };
+inline constexpr auto query_options = [] {
+    constexpr std::array<std::string_view, 4> further { "--min", "--max", "--sort", "--top" };
+    std::array<std::string_view, choice_field_names.size() + further.size()> options {};
+    for (std::size_t i = 0; i < choice_field_names.size(); ++i) {
+        options[i] = choice_option(static_cast<choice_field>(i));
+    }
+    std::copy(further.begin(), further.end(), options.begin() + choice_field_names.size());
+    return options;
+}();
 
 // Reads the value of one of query_options. Throws std::invalid_argument with the words
 // varnholt-cli prints; a later value of an option replaces an earlier one (--min and --max add a

@@ -1,5 +1,6 @@
 #include "table_text.h"
 
+#include "choice_names.h"
 #include "statement.h"
 #include "vocabulary.h"
 
@@ -22,16 +23,13 @@ struct column {
     std::function<std::string(const fighter_row&)> cell;
 };
 
-struct headers {
-    std::string_view full;
-    std::string_view shortened;
-};
-
+// The column of a choice, headed by its name or, where the table is too wide, by a short one.
 template <typename Value>
-column choice_column(
-    std::string_view key, headers header, bool shortened, Value (*value_of)(const fighter_row&))
+column choice_column(choice_field field, std::string_view short_header, bool shortened,
+    Value (*value_of)(const fighter_row&))
 {
-    return { key, shortened ? header.shortened : header.full, true, [=](const fighter_row& r) {
+    const std::string_view name = choice_name(field);
+    return { name, shortened ? short_header : name, true, [=](const fighter_row& r) {
                 const Value v = value_of(r);
                 return std::string(shortened ? short_form_of(v) : table_word_of(v));
             } };
@@ -41,7 +39,7 @@ std::vector<column> choice_columns(const table_search& s, bool shortened)
 {
     std::vector<column> columns;
     if (s.heights.size() > 1) {
-        columns.push_back({ "height", "hgt", false,
+        columns.push_back({ choice_name(choice_field::height), "hgt", false,
             [](const fighter_row& r) { return std::to_string(r.height); } });
     }
     const auto add = [&columns](item_set covered, column c) {
@@ -52,51 +50,35 @@ std::vector<column> choice_columns(const table_search& s, bool shortened)
     const table_choices& c = s.choices;
     add(c.cuts,
         choice_column<cut_level>(
-            "cut", { "cut", "cut" }, shortened, [](const fighter_row& r) { return r.cut; }));
+            choice_field::cut, "cut", shortened, [](const fighter_row& r) { return r.cut; }));
     add(c.builds,
         choice_column<body_build>(
-            "build", { "build", "bld" }, shortened, [](const fighter_row& r) { return r.build; }));
+            choice_field::build, "bld", shortened, [](const fighter_row& r) { return r.build; }));
     add(c.templates,
-        choice_column<fighter_template>("template", { "template", "tmpl" }, shortened,
+        choice_column<fighter_template>(choice_field::which, "tmpl", shortened,
             [](const fighter_row& r) { return r.choice.which; }));
     add(c.biases,
-        choice_column<stat_bias>("bias", { "bias", "bias" }, shortened,
+        choice_column<stat_bias>(choice_field::bias, "bias", shortened,
             [](const fighter_row& r) { return r.choice.bias; }));
-    add(c.kps, choice_column<kp_level>("kp", { "kp", "kp" }, shortened, [](const fighter_row& r) {
+    add(c.kps, choice_column<kp_level>(choice_field::kp, "kp", shortened, [](const fighter_row& r) {
         return r.choice.kp;
     }));
-    add(c.chns, choice_column<level>("chn", { "chn", "chn" }, shortened, [](const fighter_row& r) {
+    add(c.chns, choice_column<level>(choice_field::chn, "chn", shortened, [](const fighter_row& r) {
         return r.choice.chn;
     }));
-    add(c.cnds, choice_column<level>("cnd", { "cnd", "cnd" }, shortened, [](const fighter_row& r) {
+    add(c.cnds, choice_column<level>(choice_field::cnd, "cnd", shortened, [](const fighter_row& r) {
         return r.choice.cnd;
     }));
     return columns;
 }
 
-column figure_column(std::string_view header, sort_field field)
-{
-    return { figure_name(field), header, false,
-        [field](const fighter_row& r) { return std::to_string(figure(r.sheet, field)); } };
-}
-
 std::vector<column> text_columns(const table_search& s, bool shortened)
 {
     std::vector<column> columns = choice_columns(s, shortened);
-    for (column& c : std::vector<column> {
-             figure_column("STR", sort_field::str),
-             figure_column("KP", sort_field::kp),
-             figure_column("SPD", sort_field::spd),
-             figure_column("AGL", sort_field::agl),
-             figure_column("CHN", sort_field::chn),
-             figure_column("CND", sort_field::cnd),
-             figure_column("end", sort_field::end),
-             figure_column("stun", sort_field::stun),
-             figure_column("end%", sort_field::end_percent),
-             figure_column("score", sort_field::scoring),
-             figure_column("wgt", sort_field::weight),
-         }) {
-        columns.push_back(std::move(c));
+    for (const figure_words& f : figure_names) {
+        columns.push_back({ f.spelling, f.heading, false, [field = f.value](const fighter_row& r) {
+                               return std::to_string(figure(r.sheet, field));
+                           } });
     }
     return columns;
 }

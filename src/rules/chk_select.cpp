@@ -7,79 +7,15 @@
 #include "chk_number.h"
 #include "description.h"
 #include "entry_checks.h"
+#include "radio_choices.h"
 #include "sheet.h"
 #include "templates.h"
 #include "vocabulary.h"
 
 #include <optional>
-#include <utility>
 
 namespace varnholt {
 namespace {
-
-// The template buttons in the order they are tested: the first checked one wins.
-std::optional<fighter_template> checked_template(const form_controls& form)
-{
-    constexpr std::pair<radio, fighter_template> buttons[] = {
-        { radio::slugger, fighter_template::slugger },
-        { radio::clincher, fighter_template::clincher },
-        { radio::ropist, fighter_template::ropist },
-        { radio::dancer, fighter_template::dancer },
-        { radio::sissy, fighter_template::sissy },
-        { radio::flasher, fighter_template::flasher },
-        { radio::balanced, fighter_template::balanced },
-    };
-    for (const auto& [button, which] : buttons) {
-        if (form.is_checked(button)) {
-            return which;
-        }
-    }
-    return std::nullopt;
-}
-
-stat_bias checked_bias(const form_controls& form)
-{
-    if (form.is_checked(radio::bias1)) {
-        return stat_bias::str;
-    }
-    if (form.is_checked(radio::bias2)) {
-        return stat_bias::spd;
-    }
-    if (form.is_checked(radio::bias3)) {
-        return stat_bias::agl;
-    }
-    return stat_bias::none;
-}
-
-kp_level checked_kp(const form_controls& form)
-{
-    if (form.is_checked(radio::kp2)) {
-        return kp_level::a_little;
-    }
-    if (form.is_checked(radio::kp3)) {
-        return kp_level::a_lot;
-    }
-    return kp_level::none;
-}
-
-// Average is neither Low nor High.
-level checked_level(const form_controls& form, radio low, radio high)
-{
-    if (form.is_checked(low)) {
-        return level::low;
-    }
-    if (form.is_checked(high)) {
-        return level::high;
-    }
-    return level::average;
-}
-
-fighter_choice checked_choice(const form_controls& form, fighter_template which)
-{
-    return { which, checked_bias(form), checked_kp(form),
-        checked_level(form, radio::chn1, radio::chn3),
-        checked_level(form, radio::cnd1, radio::cnd3) };
-}
 
 fighter_inputs read_inputs(const form_controls& form, fighter_template which)
 {

@@ -44,9 +44,6 @@ enum class rating_label { lbleff, lblper, lblscore };
 // The controls' names in each enumeration's order, as the layout table spells them.
 inline constexpr std::array<std::string_view, 2> entry_names { "txtaps", "txtheight" };
 inline constexpr std::array<std::string_view, 2> list_names { "cmbcuts", "cmbbuild" };
-inline constexpr std::array<std::string_view, 20> radio_names { "slugger", "clincher", "ropist",
-    "dancer", "sissy", "flasher", "balanced", "bias1", "bias2", "bias3", "bias4", "kp1", "kp2",
-    "kp3", "chn1", "chn2", "chn3", "cnd1", "cnd2", "cnd3" };
 inline constexpr std::array<std::string_view, 7> output_names { "txtstr", "txtkp", "txtspd",
     "txtagl", "txtchn", "txtcnd", "txtwgt" };
 inline constexpr std::array<std::string_view, 3> rating_names { "lbleff", "lblper", "lblscore" };

@@ -1,6 +1,6 @@
 #include "form_layout.h"
 
-#include "vocabulary.h"
+#include "radio_choices.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -13,10 +13,6 @@ namespace {
 using k = control_kind;
 using e = raises;
 using f = font_role;
-using tp = fighter_template;
-using sb = stat_bias;
-using kp = kp_level;
-using lv = level;
 
 // clang-format off
 constexpr control_layout controls[] = {
@@ -50,44 +46,71 @@ constexpr control_layout controls[] = {
     { "Label15",   k::label,     "",       136, 331, 53,  13,  "Description" },
     { "Memo1",     k::memo,      "",       136, 344, 209, 153, "",               f::normal, "Label15", "",          0, false, 10, false },
     { "gbtemp",    k::group,     "",       16,  8,   105, 137, "Templates",      f::normal, "",        "",          0, false, 11, false },
-    { "slugger",   k::radio,     "gbtemp", 8,   16,  89,  17,  caption_of(tp::slugger),        f::normal, "",        "",          0, false, 0,  false, e::click },
-    { "clincher",  k::radio,     "gbtemp", 8,   32,  89,  17,  caption_of(tp::clincher),       f::normal, "",        "",          0, false, 1,  true,  e::click },
-    { "ropist",    k::radio,     "gbtemp", 8,   48,  81,  17,  caption_of(tp::ropist),         f::normal, "",        "",          0, false, 2,  true,  e::click },
-    { "dancer",    k::radio,     "gbtemp", 8,   64,  73,  17,  caption_of(tp::dancer),         f::normal, "",        "",          0, false, 3,  true,  e::click },
-    { "sissy",     k::radio,     "gbtemp", 8,   80,  57,  17,  caption_of(tp::sissy),          f::normal, "",        "",          0, false, 4,  true,  e::click },
-    { "flasher",   k::radio,     "gbtemp", 8,   96,  65,  17,  caption_of(tp::flasher),        f::normal, "",        "",          0, false, 5,  true,  e::click },
-    { "balanced",  k::radio,     "gbtemp", 8,   112, 81,  17,  caption_of(tp::balanced),       f::normal, "",        "",          0, false, 6,  false, e::click },
+    { "slugger",   k::radio,     "gbtemp", 8,   16,  89,  17,  button_caption(radio::slugger),  f::normal, "",        "",          0, false, 0,  false, e::click },
+    { "clincher",  k::radio,     "gbtemp", 8,   32,  89,  17,  button_caption(radio::clincher), f::normal, "",        "",          0, false, 1,  true,  e::click },
+    { "ropist",    k::radio,     "gbtemp", 8,   48,  81,  17,  button_caption(radio::ropist),   f::normal, "",        "",          0, false, 2,  true,  e::click },
+    { "dancer",    k::radio,     "gbtemp", 8,   64,  73,  17,  button_caption(radio::dancer),   f::normal, "",        "",          0, false, 3,  true,  e::click },
+    { "sissy",     k::radio,     "gbtemp", 8,   80,  57,  17,  button_caption(radio::sissy),    f::normal, "",        "",          0, false, 4,  true,  e::click },
+    { "flasher",   k::radio,     "gbtemp", 8,   96,  65,  17,  button_caption(radio::flasher),  f::normal, "",        "",          0, false, 5,  true,  e::click },
+    { "balanced",  k::radio,     "gbtemp", 8,   112, 81,  17,  button_caption(radio::balanced), f::normal, "",        "",          0, false, 6,  false, e::click },
     { "gbbias",    k::group,     "",       16,  168, 105, 89,  "Stat Bias",      f::normal, "",        "",          0, false, 12, false },
-    { "bias1",     k::radio,     "gbbias", 8,   16,  89,  17,  caption_of(sb::str), f::normal, "",        "",          0, false, 0,  false, e::click },
-    { "bias2",     k::radio,     "gbbias", 8,   32,  89,  17,  caption_of(sb::spd),    f::normal, "",        "",          0, false, 1,  true,  e::click },
-    { "bias3",     k::radio,     "gbbias", 8,   48,  81,  17,  caption_of(sb::agl),  f::normal, "",        "",          0, false, 2,  true,  e::click },
-    { "bias4",     k::radio,     "gbbias", 8,   64,  81,  17,  caption_of(sb::none),        f::normal, "",        "",          0, true,  3,  true,  e::click },
+    { "bias1",     k::radio,     "gbbias", 8,   16,  89,  17,  button_caption(radio::bias1),    f::normal, "",        "",          0, false, 0,  false, e::click },
+    { "bias2",     k::radio,     "gbbias", 8,   32,  89,  17,  button_caption(radio::bias2),    f::normal, "",        "",          0, false, 1,  true,  e::click },
+    { "bias3",     k::radio,     "gbbias", 8,   48,  81,  17,  button_caption(radio::bias3),    f::normal, "",        "",          0, false, 2,  true,  e::click },
+    { "bias4",     k::radio,     "gbbias", 8,   64,  81,  17,  button_caption(radio::bias4),    f::normal, "",        "",          0, true,  3,  true,  e::click },
     { "gbkp",      k::group,     "",       16,  264, 105, 73,  "KP",             f::normal, "",        "",          0, false, 13, false },
     { "Label19",   k::label,     "gbkp",   32,  44,  17,  13,  "KP",             f::bold },
-    { "kp1",       k::radio,     "gbkp",   8,   16,  65,  17,  caption_of(kp::none),           f::normal, "",        "",          0, true,  0,  true,  e::click },
-    { "kp2",       k::radio,     "gbkp",   8,   32,  65,  17,  caption_of(kp::a_little),       f::normal, "",        "",          0, false, 1,  true,  e::click },
-    { "kp3",       k::radio,     "gbkp",   8,   48,  81,  17,  caption_of(kp::a_lot),          f::normal, "",        "",          0, false, 2,  true,  e::click },
+    { "kp1",       k::radio,     "gbkp",   8,   16,  65,  17,  button_caption(radio::kp1),      f::normal, "",        "",          0, true,  0,  true,  e::click },
+    { "kp2",       k::radio,     "gbkp",   8,   32,  65,  17,  button_caption(radio::kp2),      f::normal, "",        "",          0, false, 1,  true,  e::click },
+    { "kp3",       k::radio,     "gbkp",   8,   48,  81,  17,  button_caption(radio::kp3),      f::normal, "",        "",          0, false, 2,  true,  e::click },
     { "gbchn",     k::group,     "",       16,  344, 105, 73,  "CHN",            f::normal, "",        "",          0, false, 14, false },
-    { "chn1",      k::radio,     "gbchn",  8,   16,  57,  17,  caption_of(lv::low),            f::normal, "",        "",          0, false, 0,  false, e::click },
-    { "chn2",      k::radio,     "gbchn",  8,   32,  73,  17,  caption_of(lv::average),        f::normal, "",        "",          0, true,  1,  true,  e::click },
-    { "chn3",      k::radio,     "gbchn",  8,   48,  81,  17,  caption_of(lv::high),           f::normal, "",        "",          0, false, 2,  true,  e::click },
+    { "chn1",      k::radio,     "gbchn",  8,   16,  57,  17,  button_caption(radio::chn1),     f::normal, "",        "",          0, false, 0,  false, e::click },
+    { "chn2",      k::radio,     "gbchn",  8,   32,  73,  17,  button_caption(radio::chn2),     f::normal, "",        "",          0, true,  1,  true,  e::click },
+    { "chn3",      k::radio,     "gbchn",  8,   48,  81,  17,  button_caption(radio::chn3),     f::normal, "",        "",          0, false, 2,  true,  e::click },
     { "gbcnd",     k::group,     "",       16,  424, 105, 73,  "CND",            f::normal, "",        "",          0, false, 15, false },
-    { "cnd1",      k::radio,     "gbcnd",  8,   16,  73,  17,  caption_of(lv::low),            f::normal, "",        "",          0, false, 0,  false, e::click },
-    { "cnd2",      k::radio,     "gbcnd",  8,   32,  81,  17,  caption_of(lv::average),        f::normal, "",        "",          0, true,  1,  true,  e::click },
-    { "cnd3",      k::radio,     "gbcnd",  8,   48,  81,  17,  caption_of(lv::high),           f::normal, "",        "",          0, false, 2,  true,  e::click },
+    { "cnd1",      k::radio,     "gbcnd",  8,   16,  73,  17,  button_caption(radio::cnd1),     f::normal, "",        "",          0, false, 0,  false, e::click },
+    { "cnd2",      k::radio,     "gbcnd",  8,   32,  81,  17,  button_caption(radio::cnd2),     f::normal, "",        "",          0, true,  1,  true,  e::click },
+    { "cnd3",      k::radio,     "gbcnd",  8,   48,  81,  17,  button_caption(radio::cnd3),     f::normal, "",        "",          0, false, 2,  true,  e::click },
 };
 // clang-format on
+
+std::vector<const control_layout*> untabbed_children(std::string_view parent)
+{
+    std::vector<const control_layout*> found;
+    for (const control_layout& c : controls) {
+        if (c.parent == parent && c.tab_index < 0) {
+            found.push_back(&c);
+        }
+    }
+    return found;
+}
+
+std::vector<const control_layout*> make_sibling_order()
+{
+    std::vector<const control_layout*> order;
+    const auto append = [&order](const std::vector<const control_layout*>& more) {
+        order.insert(order.end(), more.begin(), more.end());
+    };
+    for (const control_layout* c : tab_children("")) {
+        if (c->kind == control_kind::group) {
+            append(tab_children(c->name));
+            order.push_back(c);
+            append(untabbed_children(c->name));
+        } else {
+            order.push_back(c);
+        }
+    }
+    append(untabbed_children(""));
+    return order;
+}
 
 std::vector<const control_layout*> make_tab_order()
 {
     std::vector<const control_layout*> order;
-    for (const control_layout* c : tab_children("")) {
-        if (c->kind != control_kind::group) {
+    for (const control_layout* c : sibling_order()) {
+        if (c->tab_index >= 0 && c->kind != control_kind::group) {
             order.push_back(c);
-            continue;
         }
-        const auto buttons = tab_children(c->name);
-        order.insert(order.end(), buttons.begin(), buttons.end());
     }
     return order;
 }
@@ -125,14 +148,26 @@ std::vector<const control_layout*> tab_children(std::string_view parent)
     return found;
 }
 
-const control_layout& layout_of(std::string_view name)
+const control_layout* find_layout(std::string_view name)
 {
     const auto found = std::find_if(std::begin(controls), std::end(controls),
         [name](const control_layout& c) { return c.name == name; });
-    if (found == std::end(controls)) {
+    return found == std::end(controls) ? nullptr : &*found;
+}
+
+const control_layout& layout_of(std::string_view name)
+{
+    const control_layout* found = find_layout(name);
+    if (found == nullptr) {
         throw std::invalid_argument("no control named " + std::string(name));
     }
     return *found;
+}
+
+std::span<const control_layout* const> sibling_order()
+{
+    static const std::vector<const control_layout*> order = make_sibling_order();
+    return order;
 }
 
 std::span<const control_layout* const> tab_order()

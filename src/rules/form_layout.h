@@ -73,9 +73,18 @@ std::span<const control_layout> form_layout();
 // The control of that name; there is always one for the names above.
 const control_layout& layout_of(std::string_view name);
 
+// The control of that name, or none for a name that is not one of the window's.
+const control_layout* find_layout(std::string_view name);
+
 // The parent's children that have a place in its tab order (parent "": the window's own), in that
 // order.
 std::vector<const control_layout*> tab_children(std::string_view parent);
+
+// Every control: those with a place in the tab order in that order, each group box right after
+// its buttons and before what lies in it without a tab place, then the window's own controls
+// without one. Where siblings stand in one order for Tab and for stacking, the order to create
+// them in: the buttons lie above their box, and the box above what it covers.
+std::span<const control_layout* const> sibling_order();
 
 // Every control with a place in the tab order, in that order (the table's tab_index within each
 // parent), with each group's buttons standing in the group's place.

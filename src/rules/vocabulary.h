@@ -138,8 +138,7 @@ template <typename Value> constexpr std::string_view table_word_of(Value value)
     return row.table_word.empty() ? row.spelling : row.table_word;
 }
 
-// Lists and button groups hold their choices in the enumerations' order: a value is its item's
-// index.
+// Lists hold their choices in the enumerations' order: a value is its item's index.
 template <typename Value> constexpr int index_in_list(Value value)
 {
     return static_cast<int>(value);

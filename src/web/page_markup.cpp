@@ -1,9 +1,11 @@
 #include "page_markup.h"
 
+#include "advice_markup.h"
 #include "application.h"
 #include "form_controls.h"
 #include "form_layout.h"
 #include "html_text.h"
+#include "page_css.h"
 #include "plan_markup.h"
 #include "tab_stops.h"
 #include "touch_style.h"
@@ -17,12 +19,6 @@ namespace {
 std::string px(int value)
 {
     return std::to_string(value) + "px";
-}
-
-std::string css_colour(rgb c)
-{
-    return "rgb(" + std::to_string(c.red) + ',' + std::to_string(c.green) + ','
-        + std::to_string(c.blue) + ')';
 }
 
 std::string corner_and_height(const control_layout& c)
@@ -155,7 +151,8 @@ std::string control_markup(const control_layout& c)
             + placement(c) + '>';
     case control_kind::drop_down:
         return "<select" + id + " class=\"at entry\"" + tab_index(c) + raises_attribute(c)
-            + placement(c) + '>' + list_items(c.name) + "</select>";
+            + attribute("aria-describedby", description_id(c.name)) + placement(c) + '>'
+            + list_items(c.name) + "</select>";
     case control_kind::memo:
         return "<textarea" + id + " class=\"at entry memo\" readonly tabindex=\"-1\"" + placement(c)
             + '>' + escaped(stored_memo_text()) + "</textarea>";
@@ -164,8 +161,9 @@ std::string control_markup(const control_layout& c)
             + escaped(c.caption) + "</legend>";
     case control_kind::radio:
         return "<label class=\"at radio\"" + placement(c) + "><input" + id + " type=\"radio\""
-            + (c.checked ? " checked" : "") + tab_index(c) + raises_attribute(c) + '>'
-            + escaped(c.caption) + "</label>";
+            + (c.checked ? " checked" : "") + tab_index(c) + raises_attribute(c)
+            + attribute("aria-describedby", description_id(c.name)) + '>' + escaped(c.caption)
+            + "</label>";
     }
     return {};
 }
@@ -183,6 +181,12 @@ std::string error_box_markup()
 
 } // namespace
 
+std::string css_colour(rgb c)
+{
+    return "rgb(" + std::to_string(c.red) + ',' + std::to_string(c.green) + ','
+        + std::to_string(c.blue) + ')';
+}
+
 int chain_position(std::string_view control)
 {
     const auto chain = tab_chain();
@@ -192,7 +196,7 @@ int chain_position(std::string_view control)
 
 std::string page_markup()
 {
-    std::string html = "<main><div id=\"Form1\" class=\"form\">";
+    std::string html = "<main><div class=\"window-side\"><div id=\"Form1\" class=\"form\">";
     std::string_view open_group;
     for (const control_layout& c : form_layout()) {
         if (!open_group.empty() && c.parent != open_group) {
@@ -207,7 +211,7 @@ std::string page_markup()
     if (!open_group.empty()) {
         html += "</fieldset>";
     }
-    html += "</div>" + plan_markup() + "</main>" + error_box_markup();
+    html += "</div>" + advice_markup() + "</div>" + plan_markup() + "</main>" + error_box_markup();
     html += "<div" + attribute("id", announcer_id)
         + " class=\"unseen\" aria-live=\"polite\" aria-atomic=\"true\"></div>";
     return html;
@@ -222,50 +226,23 @@ std::string page_style()
     const std::string window = css_colour(window_colour);
     std::string css;
     css += "html,body{margin:0;background:" + window + "}";
-    // Until its script runs, the page is not to be typed into.
-    css += "html:not([data-running]) .form{visibility:hidden}";
     css += ".form{position:relative;margin:0 auto;overflow:hidden;width:" + px(client_width)
         + ";height:" + px(client_height) + ";background:" + window
         + ";color:" + css_colour(caption_colour) + ";font:" + px(font_pixels) + ' ' + fonts + "}";
-    css += ".form *{box-sizing:border-box}";
-    // Each control paints on its own: a key repaints the few it rewrites, the rest are kept.
-    css += ".at{position:absolute;margin:0;z-index:0}";
     css += ".label{white-space:nowrap;line-height:" + px(font_pixels + 2) + "}";
-    // Rewritten with every key: sized from outside, so that its new text is laid out within it and
-    // the window around it is left alone.
-    css += ".rating{contain:size layout}";
     css += ".heading{font-size:" + px(heading_font_pixels) + ";line-height:"
         + px(heading_font_pixels + 3) + ";font-weight:bold;text-decoration:underline}";
-    css += ".bold{font-weight:bold}";
     css += ".entry{font:" + px(font_pixels) + ' ' + fonts
         + ";color:" + css_colour(entry_text_colour)
         + ";background:#fff;border:1px solid #7a7a7a;border-radius:0;padding:0 2px}";
     css += ".memo{color:" + css_colour(memo_text_colour)
         + ";padding:2px;resize:none;overflow-x:hidden;overflow-y:scroll;white-space:pre-wrap}";
-    css += ".group{padding:0;border:0;min-width:0}";
-    css += ".group::before{content:\"\";position:absolute;inset:6px 0 0 0;"
-           "border:1px solid rgba(255,255,255,.45)}";
     css += ".group>legend{position:absolute;left:8px;top:0;padding:0 2px;line-height:"
         + px(font_pixels + 2) + ";background:" + window + "}";
     css += ".radio{display:flex;align-items:center;white-space:nowrap;background:" + window + "}";
-    css += ".radio>input{margin:0 4px 0 0;width:13px;height:13px;flex:none}";
-    // On one line and contained: the live region's text, rewritten with every key, would otherwise
-    // break word by word in its one-pixel box and lay out again as a column of hundreds of lines.
-    // Placed at a corner rather than where the flow would put it: a box whose place hangs on the
-    // flow is laid out with the whole page.
-    css += ".unseen{position:absolute;top:0;left:0;width:1px;height:1px;overflow:hidden;"
-           "clip-path:inset(50%);white-space:nowrap;contain:strict}";
     css += "#errorbox{padding:0;border:1px solid #444;max-width:calc(100vw - 16px);font:"
         + px(font_pixels + 1) + ' ' + fonts + "}";
-    css += "#errorbox::backdrop{background:rgba(0,0,0,.25)}";
-    css += ".titlebar{padding:4px 8px;background:#0a246a;color:#fff;font-weight:bold}";
-    css += ".message{display:flex;align-items:center;gap:12px;padding:12px 16px}";
-    css += ".message p{margin:0}";
-    css += ".error-icon{flex:none;width:32px;height:32px;border-radius:50%;background:#d00}";
-    css += ".error-icon::before{content:\"\\00d7\";display:block;color:#fff;font:bold 28px/32px "
-           "Arial,sans-serif;text-align:center}";
-    css += "#errorbox button{display:block;margin:0 auto 12px;min-width:75px}";
-    return css;
+    return css + std::string(page_css);
 }
 
 std::string page_shell()
@@ -276,8 +253,8 @@ std::string page_shell()
            "script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'; "
            // The plan's search worker, made from the page's own script.
            "worker-src blob:\">\n<title>"
-        + escaped(application_title) + "</title>\n<style>" + page_style()
-        + plan_style()
+        + escaped(application_title) + "</title>\n<style>" + page_style() + plan_style()
+        + advice_style()
         // Last, so that on a phone the touch layout has the final word over both.
         + touch_style() + "</style>\n</head>\n<body>\n" + page_markup()
         + "\n{{{ SCRIPT }}}\n</body>\n</html>\n";

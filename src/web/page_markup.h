@@ -4,6 +4,8 @@
 // and the style sheet of their fonts and colours, all drawn from the one layout table and written
 // into the page when it is built. The page's script writes no caption, text or figure of its own.
 
+#include "form_layout.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,9 @@ inline constexpr std::string_view announcer_id = "announcer";
 
 // The error box's one button.
 inline constexpr std::string_view ok_caption = "OK";
+
+// A colour of the layout table as the style sheet writes it: "rgb(0,128,64)".
+std::string css_colour(rgb c);
 
 // The tab index of a control in the window's tab chain (1 for txtaps), whatever its flags.
 int chain_position(std::string_view control);

@@ -1,9 +1,12 @@
 #include "share_link.h"
 
+#include "advice_sections.h"
+#include "choice_names.h"
 #include "entry_checks.h"
 #include "errors.h"
 #include "form_layout.h"
 #include "plan_query.h"
+#include "query_pairs.h"
 #include "vocabulary.h"
 
 #include <array>
@@ -32,29 +35,38 @@ struct link_input {
 
 // The nine inputs in the order a link gives them.
 constexpr std::array<link_input, 9> link_inputs { {
-    { "status", [](const shared_inputs& in) { return in.status; },
+    { planner::choice_name(planner::choice_field::status),
+        [](const shared_inputs& in) { return in.status; },
         [](shared_inputs& in, std::string_view v) {
             in.status = v;
             return true;
         } },
-    { "height", [](const shared_inputs& in) { return in.height; },
+    { planner::choice_name(planner::choice_field::height),
+        [](const shared_inputs& in) { return in.height; },
         [](shared_inputs& in, std::string_view v) {
             in.height = v;
             return true;
         } },
-    { "cut", [](const shared_inputs& in) { return std::string(spelling_of(in.cut)); },
+    { planner::choice_name(planner::choice_field::cut),
+        [](const shared_inputs& in) { return std::string(spelling_of(in.cut)); },
         [](shared_inputs& in, std::string_view v) { return read_choice(v, in.cut); } },
-    { "build", [](const shared_inputs& in) { return std::string(spelling_of(in.build)); },
+    { planner::choice_name(planner::choice_field::build),
+        [](const shared_inputs& in) { return std::string(spelling_of(in.build)); },
         [](shared_inputs& in, std::string_view v) { return read_choice(v, in.build); } },
-    { "template", [](const shared_inputs& in) { return std::string(spelling_of(in.choice.which)); },
+    { planner::choice_name(planner::choice_field::which),
+        [](const shared_inputs& in) { return std::string(spelling_of(in.choice.which)); },
         [](shared_inputs& in, std::string_view v) { return read_choice(v, in.choice.which); } },
-    { "bias", [](const shared_inputs& in) { return std::string(spelling_of(in.choice.bias)); },
+    { planner::choice_name(planner::choice_field::bias),
+        [](const shared_inputs& in) { return std::string(spelling_of(in.choice.bias)); },
         [](shared_inputs& in, std::string_view v) { return read_choice(v, in.choice.bias); } },
-    { "kp", [](const shared_inputs& in) { return std::string(spelling_of(in.choice.kp)); },
+    { planner::choice_name(planner::choice_field::kp),
+        [](const shared_inputs& in) { return std::string(spelling_of(in.choice.kp)); },
         [](shared_inputs& in, std::string_view v) { return read_choice(v, in.choice.kp); } },
-    { "chn", [](const shared_inputs& in) { return std::string(spelling_of(in.choice.chn)); },
+    { planner::choice_name(planner::choice_field::chn),
+        [](const shared_inputs& in) { return std::string(spelling_of(in.choice.chn)); },
         [](shared_inputs& in, std::string_view v) { return read_choice(v, in.choice.chn); } },
-    { "cnd", [](const shared_inputs& in) { return std::string(spelling_of(in.choice.cnd)); },
+    { planner::choice_name(planner::choice_field::cnd),
+        [](const shared_inputs& in) { return std::string(spelling_of(in.choice.cnd)); },
         [](shared_inputs& in, std::string_view v) { return read_choice(v, in.choice.cnd); } },
 } };
 
@@ -79,15 +91,14 @@ bool admitted_entries(const shared_inputs& in)
 // Reads one "key=value" pair, marking its key as seen; a repeated or unknown key fails.
 bool read_pair(shared_inputs& in, std::array<bool, 9>& seen, std::string_view pair)
 {
-    const std::size_t equals = pair.find('=');
-    if (equals == std::string_view::npos) {
+    const written_pair p = split_pair(pair);
+    if (!p.value) {
         return false;
     }
-    const std::string_view key = pair.substr(0, equals);
     for (std::size_t k = 0; k < link_inputs.size(); ++k) {
-        if (link_inputs[k].key == key && !seen[k]) {
+        if (link_inputs[k].key == p.key && !seen[k]) {
             seen[k] = true;
-            return link_inputs[k].read(in, pair.substr(equals + 1));
+            return link_inputs[k].read(in, *p.value);
         }
     }
     return false;
@@ -108,33 +119,30 @@ std::string to_fragment(const shared_inputs& in)
 {
     std::string fragment;
     for (const auto& [key, value] : link_pairs(in)) {
-        fragment.append(fragment.empty() ? "" : "&").append(key).append("=").append(value);
+        append_pair(fragment, key, value);
     }
     return fragment;
 }
 
 std::optional<shared_inputs> from_fragment(std::string_view link)
 {
-    // A plan's pairs may come before, between or after the fighter's; a plan too long to read
-    // leaves the fighter as it is.
-    const std::string fighter = fighter_part(link);
+    // A plan's pairs and the open sections' may come before, between or after the fighter's; a
+    // plan too long to read leaves the fighter as it is.
+    const std::string fighter = fighter_part(without_open_pair(link));
     const std::string_view fragment = fighter;
     if (fragment.size() > longest_fragment) {
         return std::nullopt;
     }
     shared_inputs in;
     std::array<bool, 9> seen {};
-    std::size_t start = 0;
-    for (std::size_t k = 0; k < link_inputs.size(); ++k) {
-        const std::size_t end = fragment.find('&', start);
-        const bool last = k + 1 == link_inputs.size();
-        if ((end == std::string_view::npos) != last) {
-            return std::nullopt; // too few or too many pairs
-        }
-        if (!read_pair(in, seen, fragment.substr(start, end - start))) {
+    const std::vector<std::string_view> pairs = pairs_in(fragment);
+    if (pairs.size() != link_inputs.size()) {
+        return std::nullopt; // too few or too many pairs
+    }
+    for (const std::string_view pair : pairs) {
+        if (!read_pair(in, seen, pair)) {
             return std::nullopt;
         }
-        start = end + 1;
     }
     if (!admitted_entries(in)) {
         return std::nullopt;

@@ -33,7 +33,8 @@ std::string to_fragment(const shared_inputs& inputs);
 
 // The inputs of a fragment (without its "#") that names all nine exactly once, with entries the
 // user could have typed and the window admits; nothing for any other text. A plan's "plan." pairs
-// (plan_query.h) are no part of the fighter and are passed over.
+// (plan_query.h) and the open sections' pair (advice_sections.h) are no part of the fighter and
+// are passed over.
 std::optional<shared_inputs> from_fragment(std::string_view fragment);
 
 } // namespace varnholt::web

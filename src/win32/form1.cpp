@@ -4,13 +4,13 @@
 #include "chk_select.h"
 #include "control_ids.h"
 #include "error_box.h"
+#include "radio_group.h"
 #include "radio_paint.h"
 #include "resources.h"
 #include "tab_stops.h"
 #include "vocabulary.h"
 #include "wide_text.h"
 
-#include <algorithm>
 #include <exception>
 
 namespace varnholt {
@@ -149,20 +149,47 @@ void TForm1::write_caption(HWND label, std::wstring_view caption)
     fit_to_caption(label);
 }
 
+// The window keeps each button's state as last seen and its own tab-stop flag, which
+// apply_tab_stops gives the system's buttons.
+class TForm1::button_states final : public radio_states {
+public:
+    explicit button_states(TForm1& form)
+        : form_(form)
+    {
+    }
+    bool is_checked(const control_layout& button) const override
+    {
+        return form_.checked_[at(button)];
+    }
+    bool is_tab_stop(const control_layout& button) const override
+    {
+        return form_.tab_stops_[at(button)];
+    }
+    void set(const control_layout& button, bool checked, bool tab_stop) override
+    {
+        const std::size_t i = at(button);
+        SendMessageW(form_.controls_[i], BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+        form_.checked_[i] = checked;
+        form_.tab_stops_[i] = tab_stop;
+    }
+
+private:
+    static std::size_t at(const control_layout& button)
+    {
+        return static_cast<std::size_t>(&button - form_layout().data());
+    }
+
+    TForm1& form_;
+};
+
 void TForm1::check_by_program(HWND button)
 {
-    if (is_checked(button)) {
-        return;
+    if (!is_checked(button)) {
+        button_states buttons(*this);
+        check_in_group(buttons, *layout_of_window(button));
+        // Checking a button, the system takes the tab stop from every other one of its group.
+        apply_tab_stops();
     }
-    const control_layout& checked = *layout_of_window(button);
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        const control_layout& other = form_layout()[i];
-        if (other.kind == control_kind::radio && other.parent == checked.parent) {
-            SendMessageW(controls_[i], BM_SETCHECK, BST_UNCHECKED, 0);
-        }
-    }
-    SendMessageW(button, BM_SETCHECK, BST_CHECKED, 0);
-    note_radio_states(button);
 }
 
 // The system's radio buttons take the tab stop from every button they uncheck, checked or not;
@@ -225,17 +252,8 @@ void TForm1::on_command(HWND from, int code)
 
 bool TForm1::text_changed(HWND entry)
 {
-    const auto index = static_cast<std::size_t>(
-        std::find(controls_.begin(), controls_.end(), entry) - controls_.begin());
-    entry_texts_.resize(controls_.size());
-    std::wstring text = window_text(entry);
-    // Nothing is recorded before an entry's first change, so an empty text always counts: it
-    // changes nothing on the screen either way.
-    if (text == entry_texts_[index] && !text.empty()) {
-        return false;
-    }
-    entry_texts_[index] = std::move(text);
-    return true;
+    const std::wstring text = window_text(entry);
+    return entry_texts_.changed(layout_of_window(entry)->name, { text.begin(), text.end() });
 }
 
 void TForm1::on_input_event()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dpi.h"
+#include "entry_texts.h"
 #include "form1_binding.h"
 #include "form_layout.h"
 #include "paints.h"
@@ -45,6 +46,8 @@ public:
     void write_caption(HWND label, std::wstring_view caption);
 
 private:
+    class button_states;
+
     static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam);
 
@@ -68,9 +71,8 @@ private:
     std::vector<HWND> controls_; // in the order of form_layout()
     std::vector<bool> checked_; // each radio button's state as last seen
     std::vector<bool> tab_stops_; // each radio button's own tab-stop flag
-    // Each entry's text when its last change event was handled: the edit control also reports a
-    // key that the typing limit refused, which changed nothing.
-    std::vector<std::wstring> entry_texts_;
+    // The edit control also reports a key that the typing limit refused, which changed nothing.
+    entry_texts entry_texts_;
     HWND focus_ = nullptr; // the control that regains the focus when the window is active again
     int program_writes_ = 0;
     bool events_attached_ = false;

@@ -1,6 +1,7 @@
 #include "form1_binding.h"
 
 #include "form1.h"
+#include "radio_choices.h"
 #include "wide_text.h"
 
 namespace varnholt {
@@ -27,7 +28,7 @@ form1_binding::form1_binding(TForm1& form)
     : form_(form)
     , entries_(controls_named(form, entry_names))
     , lists_(controls_named(form, list_names))
-    , radios_(controls_named(form, radio_names))
+    , radios_(controls_named(form, radio_names()))
     , outputs_(controls_named(form, output_names))
     , ratings_(controls_named(form, rating_names))
     , memo_(form.control("Memo1"))

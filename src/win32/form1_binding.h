@@ -3,6 +3,7 @@
 // The window's Win32 controls as the shared recalculation reads and writes them.
 
 #include "form_controls.h"
+#include "radio_choices.h"
 
 #include <array>
 #include <windows.h>
@@ -29,7 +30,7 @@ private:
     TForm1& form_;
     std::array<HWND, 2> entries_;
     std::array<HWND, 2> lists_;
-    std::array<HWND, 20> radios_;
+    std::array<HWND, radio_count> radios_;
     std::array<HWND, 7> outputs_;
     std::array<HWND, 3> ratings_;
     HWND memo_;

@@ -56,47 +56,6 @@ std::wstring stored_text(const control_layout& control)
     return text;
 }
 
-std::size_t index_of(const control_layout& control)
-{
-    return static_cast<std::size_t>(&control - form_layout().data());
-}
-
-// Sibling order is both the dialog manager's tab order and the stacking order: each group's
-// buttons lie above their group box, the box above what it covers (Label19, hidden beneath kp2
-// and kp3), and the labels without a tab place come last.
-std::vector<std::size_t> creation_order()
-{
-    const auto layout = form_layout();
-    const auto untabbed = [&layout](std::string_view parent) {
-        std::vector<std::size_t> found;
-        for (const control_layout& c : layout) {
-            if (c.parent == parent && c.tab_index < 0) {
-                found.push_back(index_of(c));
-            }
-        }
-        return found;
-    };
-
-    std::vector<std::size_t> order;
-    for (const control_layout* c : tab_children("")) {
-        if (c->kind == control_kind::group) {
-            for (const control_layout* button : tab_children(c->name)) {
-                order.push_back(index_of(*button));
-            }
-            order.push_back(index_of(*c));
-            for (const std::size_t covered : untabbed(c->name)) {
-                order.push_back(covered);
-            }
-        } else {
-            order.push_back(index_of(*c));
-        }
-    }
-    for (const std::size_t i : untabbed("")) {
-        order.push_back(i);
-    }
-    return order;
-}
-
 // Where the control lies in the client area at that dpi. Left and Top of a group's controls count
 // from the group box's corner.
 RECT placed_rect(const control_layout& control, int dpi)
@@ -202,8 +161,10 @@ void TForm1::build_controls(HINSTANCE instance)
     checked_.assign(layout.size(), false);
     tab_stops_.assign(layout.size(), false);
     std::string_view last_parent;
-    for (const std::size_t i : creation_order()) {
-        const control_layout& c = layout[i];
+    // The dialog manager's tab order and the stacking order are both the order of creation.
+    for (const control_layout* created : sibling_order()) {
+        const control_layout& c = *created;
+        const auto i = static_cast<std::size_t>(&c - layout.data());
         // A group's first button starts the group within which the system's radio buttons
         // uncheck each other; the group box after its buttons ends it.
         const bool starts_group = c.kind == control_kind::group

@@ -109,8 +109,8 @@ bool is_plain_line(const QLabel* label, const QString& caption)
 }
 
 // The size adjustSize gives such a label, measured once: QLabel's own size hint lays the text out
-// three times, and that was most of a keystroke's cost, since the rating captions change with
-// nearly every key. As QLabel does, without the centring flags and in a 2000-pixel square.
+// three times, and the rating captions change with nearly every key. As QLabel does, without the
+// centring flags and in a 2000-pixel square.
 QSize plain_line_size(QLabel* label, const QString& caption)
 {
     label->ensurePolished();

@@ -63,9 +63,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // A rating caption changes with nearly every key and comes back often; measuring it was most
-    // of a keystroke. The size depends on the caption and the font alone, so it is kept per
-    // caption until the font, the style or the screen changes.
+    // A rating caption changes with nearly every key and comes back often, and measuring it is
+    // slow. The size depends on the caption and the font alone, so it is kept per caption until
+    // the font, the style or the screen changes.
     QHash<QString, QSize> sizes_;
 };
 

@@ -7,6 +7,8 @@
 
 #include <QScopedValueRollback>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 namespace varnholt {
 
@@ -26,8 +28,8 @@ TForm1::TForm1(error_reporter report_error, QWidget* parent)
     attach_chk_select();
     FormCreate();
     // The window opens with the Status entry focused and its text selected.
-    txtaps->setFocus(Qt::OtherFocusReason);
-    txtaps->selectAll();
+    entry("txtaps")->setFocus(Qt::OtherFocusReason);
+    entry("txtaps")->selectAll();
 }
 
 TForm1::~TForm1()
@@ -40,8 +42,8 @@ TForm1::~TForm1()
 void TForm1::FormCreate()
 {
     // Selecting by program raises no change event: nothing is calculated at start.
-    cmbcuts->setCurrentIndex(index_in_list(first_cut));
-    cmbbuild->setCurrentIndex(index_in_list(first_build));
+    list("cmbcuts")->setCurrentIndex(index_in_list(first_cut));
+    list("cmbbuild")->setCurrentIndex(index_in_list(first_build));
 }
 
 QWidget* TForm1::control(std::string_view name) const
@@ -52,6 +54,50 @@ QWidget* TForm1::control(std::string_view name) const
 QWidget* TForm1::control(const control_layout& c) const
 {
     return controls_[static_cast<std::size_t>(&c - form_layout().data())];
+}
+
+template <typename Widget> Widget* TForm1::of_kind(std::string_view name, control_kind kind) const
+{
+    const control_layout& c = layout_of(name);
+    if (c.kind != kind) {
+        throw std::invalid_argument("no control of that kind named " + std::string(name));
+    }
+    return static_cast<Widget*>(control(c));
+}
+
+QLabel* TForm1::label(std::string_view name) const
+{
+    return of_kind<QLabel>(name, control_kind::label);
+}
+
+QLineEdit* TForm1::entry(std::string_view name) const
+{
+    return of_kind<QLineEdit>(name, control_kind::entry);
+}
+
+output_field* TForm1::output(std::string_view name) const
+{
+    return of_kind<output_field>(name, control_kind::output);
+}
+
+QComboBox* TForm1::list(std::string_view name) const
+{
+    return of_kind<QComboBox>(name, control_kind::drop_down);
+}
+
+QPlainTextEdit* TForm1::memo(std::string_view name) const
+{
+    return of_kind<QPlainTextEdit>(name, control_kind::memo);
+}
+
+QGroupBox* TForm1::group(std::string_view name) const
+{
+    return of_kind<QGroupBox>(name, control_kind::group);
+}
+
+QRadioButton* TForm1::button(std::string_view name) const
+{
+    return of_kind<QRadioButton>(name, control_kind::radio);
 }
 
 void TForm1::attach_chk_select()

@@ -44,60 +44,14 @@ public:
     // Window caption and application title.
     static const QString title;
 
-    QLabel* Label22;
-    QLabel* Label9;
-    output_field* txtstr;
-    QLabel* Label10;
-    output_field* txtkp;
-    QLabel* Label11;
-    output_field* txtspd;
-    QLabel* Label12;
-    output_field* txtagl;
-    QLabel* Label13;
-    output_field* txtchn;
-    QLabel* Label14;
-    output_field* txtcnd;
-    QLabel* Label6;
-    QLineEdit* txtheight;
-    QLabel* Label5;
-    QComboBox* cmbcuts;
-    QLabel* Label8;
-    QComboBox* cmbbuild;
-    QLabel* Label7;
-    QLineEdit* txtaps;
-    QLabel* Label16;
-    output_field* txtwgt;
-    QLabel* lbleff;
-    QLabel* lblper;
-    QLabel* lblscore;
-    QLabel* Label15;
-    QPlainTextEdit* Memo1;
-    QGroupBox* gbtemp;
-    QRadioButton* slugger;
-    QRadioButton* clincher;
-    QRadioButton* ropist;
-    QRadioButton* dancer;
-    QRadioButton* sissy;
-    QRadioButton* flasher;
-    QRadioButton* balanced;
-    QGroupBox* gbbias;
-    QRadioButton* bias1;
-    QRadioButton* bias2;
-    QRadioButton* bias3;
-    QRadioButton* bias4;
-    QGroupBox* gbkp;
-    QRadioButton* kp1;
-    QRadioButton* kp2;
-    QRadioButton* kp3;
-    QLabel* Label19;
-    QGroupBox* gbchn;
-    QRadioButton* chn1;
-    QRadioButton* chn2;
-    QRadioButton* chn3;
-    QGroupBox* gbcnd;
-    QRadioButton* cnd1;
-    QRadioButton* cnd2;
-    QRadioButton* cnd3;
+    // The controls of the table by their kind; a name of another kind is refused.
+    QLabel* label(std::string_view name) const;
+    QLineEdit* entry(std::string_view name) const;
+    output_field* output(std::string_view name) const;
+    QComboBox* list(std::string_view name) const;
+    QPlainTextEdit* memo(std::string_view name) const;
+    QGroupBox* group(std::string_view name) const;
+    QRadioButton* button(std::string_view name) const;
 
 Q_SIGNALS:
     // A recalculation has written its results and description (nested ones included).
@@ -105,8 +59,8 @@ Q_SIGNALS:
 
 private:
     QWidget* control(const control_layout& c) const;
+    template <typename Widget> Widget* of_kind(std::string_view name, control_kind kind) const;
     void build_controls();
-    void find_controls();
     void label_controls();
     void dress_controls();
     void set_tab_order();

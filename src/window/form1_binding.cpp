@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "form1.h"
+#include "radio_choices.h"
 
 namespace varnholt {
 namespace {
@@ -33,7 +34,7 @@ form1_binding::form1_binding(TForm1& form)
     : form_(form)
     , entries_(controls_named<QLineEdit>(form, entry_names))
     , lists_(controls_named<QComboBox>(form, list_names))
-    , radios_(controls_named<QRadioButton>(form, radio_names))
+    , radios_(controls_named<QRadioButton>(form, radio_names()))
     , outputs_(controls_named<output_field>(form, output_names))
     , ratings_(controls_named<caption_label>(form, rating_names))
     , memo_(static_cast<QPlainTextEdit*>(form.control("Memo1")))

@@ -5,6 +5,7 @@
 #include "controls.h"
 #include "form_controls.h"
 #include "output_field.h"
+#include "radio_choices.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -36,7 +37,7 @@ private:
     TForm1& form_;
     std::array<QLineEdit*, 2> entries_;
     std::array<QComboBox*, 2> lists_;
-    std::array<QRadioButton*, 20> radios_;
+    std::array<QRadioButton*, radio_count> radios_;
     std::array<output_field*, 7> outputs_;
     std::array<caption_label*, 3> ratings_;
     QPlainTextEdit* memo_;

@@ -34,7 +34,7 @@ QString text_of(std::string_view text)
 
 // Whether a family of this name is installed; the list names a family that two foundries make
 // once for each, as "Family [Foundry]". Unlike hasFamily(), no alias lookup through fontconfig:
-// an alias would not draw the design font anyway, and the lookup cost about 1 % of the start-up.
+// an alias would not draw the design font anyway, and asking fontconfig slows the start.
 bool is_installed(const QString& family)
 {
     const QString with_foundry = family + QStringLiteral(" [");
@@ -233,11 +233,6 @@ void dress_memo(QPlainTextEdit* memo)
     memo->setPlainText(stored_memo().join(u'\n'));
 }
 
-template <typename Control> void find_named(const TForm1* form, Control*& member, const char* name)
-{
-    member = static_cast<Control*>(form->control(name));
-}
-
 } // namespace
 
 void TForm1::build_controls()
@@ -266,67 +261,8 @@ void TForm1::build_controls()
         controls_.push_back(make_control(c, parent, lists, radios));
         place(controls_.back(), c);
     }
-    find_controls();
     dress_controls();
     label_controls();
-}
-
-void TForm1::find_controls()
-{
-    find_named(this, Label22, "Label22");
-    find_named(this, Label9, "Label9");
-    find_named(this, txtstr, "txtstr");
-    find_named(this, Label10, "Label10");
-    find_named(this, txtkp, "txtkp");
-    find_named(this, Label11, "Label11");
-    find_named(this, txtspd, "txtspd");
-    find_named(this, Label12, "Label12");
-    find_named(this, txtagl, "txtagl");
-    find_named(this, Label13, "Label13");
-    find_named(this, txtchn, "txtchn");
-    find_named(this, Label14, "Label14");
-    find_named(this, txtcnd, "txtcnd");
-    find_named(this, Label6, "Label6");
-    find_named(this, txtheight, "txtheight");
-    find_named(this, Label5, "Label5");
-    find_named(this, cmbcuts, "cmbcuts");
-    find_named(this, Label8, "Label8");
-    find_named(this, cmbbuild, "cmbbuild");
-    find_named(this, Label7, "Label7");
-    find_named(this, txtaps, "txtaps");
-    find_named(this, Label16, "Label16");
-    find_named(this, txtwgt, "txtwgt");
-    find_named(this, lbleff, "lbleff");
-    find_named(this, lblper, "lblper");
-    find_named(this, lblscore, "lblscore");
-    find_named(this, Label15, "Label15");
-    find_named(this, Memo1, "Memo1");
-    find_named(this, gbtemp, "gbtemp");
-    find_named(this, slugger, "slugger");
-    find_named(this, clincher, "clincher");
-    find_named(this, ropist, "ropist");
-    find_named(this, dancer, "dancer");
-    find_named(this, sissy, "sissy");
-    find_named(this, flasher, "flasher");
-    find_named(this, balanced, "balanced");
-    find_named(this, gbbias, "gbbias");
-    find_named(this, bias1, "bias1");
-    find_named(this, bias2, "bias2");
-    find_named(this, bias3, "bias3");
-    find_named(this, bias4, "bias4");
-    find_named(this, gbkp, "gbkp");
-    find_named(this, kp1, "kp1");
-    find_named(this, kp2, "kp2");
-    find_named(this, kp3, "kp3");
-    find_named(this, Label19, "Label19");
-    find_named(this, gbchn, "gbchn");
-    find_named(this, chn1, "chn1");
-    find_named(this, chn2, "chn2");
-    find_named(this, chn3, "chn3");
-    find_named(this, gbcnd, "gbcnd");
-    find_named(this, cnd1, "cnd1");
-    find_named(this, cnd2, "cnd2");
-    find_named(this, cnd3, "cnd3");
 }
 
 // Each entry, list and the memo is named by the caption beside it (a screen reader says "Status,
@@ -347,13 +283,13 @@ void TForm1::label_controls()
 // captions that need more room in the fallback font.
 void TForm1::dress_controls()
 {
-    hide_from_screen_readers(Label19);
+    hide_from_screen_readers(label("Label19"));
     // These two paint the window's colour behind them, so the label beneath them stays hidden.
-    for (QRadioButton* cover : { kp2, kp3 }) {
+    for (QRadioButton* cover : { button("kp2"), button("kp3") }) {
         cover->setBackgroundRole(QPalette::Window);
         cover->setAutoFillBackground(true);
     }
-    dress_memo(Memo1);
+    dress_memo(memo("Memo1"));
     for (const control_layout& c : form_layout()) {
         if (c.kind == control_kind::radio) {
             widen_to_caption(static_cast<QRadioButton*>(control(c)));

@@ -1,4 +1,4 @@
-// The one order of the 756 choices, which varnholt-cli all publishes.
+// The 756 choices of template, bias and levels, each once.
 
 #include "choices.h"
 
@@ -7,22 +7,12 @@
 
 using namespace varnholt;
 
-TEST(Choices, TemplateOutermostThenBiasKpChnAndCndFastest)
+// Their order is the listing order of `table` and `all`, held by the tests of those commands.
+TEST(Choices, HoldEveryCombinationOnce)
 {
     constexpr auto all = all_choices();
-    using t = fighter_template;
-    EXPECT_EQ(all[0],
-        (fighter_choice { t::slugger, stat_bias::str, kp_level::none, level::low, level::low }));
-    EXPECT_EQ(all[1].cnd, level::average);
-    EXPECT_EQ(all[3].chn, level::average);
-    EXPECT_EQ(all[9].kp, kp_level::a_little);
-    EXPECT_EQ(all[27].bias, stat_bias::spd);
-    EXPECT_EQ(all[108].which, t::clincher);
-    EXPECT_EQ(all.back(),
-        (fighter_choice {
-            t::balanced, stat_bias::none, kp_level::a_lot, level::high, level::high }));
-    for (std::size_t i = 1; i < all.size(); ++i) {
-        EXPECT_NE(all[i - 1], all[i]);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(std::count(all.begin(), all.end(), all[i]), 1) << "choice " << i;
     }
 }
 

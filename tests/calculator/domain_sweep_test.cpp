@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace varnholt;
@@ -141,5 +143,36 @@ TEST(DomainSweep, LeavesOutTheBlocksFightersAndBuildsItsClientDrops)
         EXPECT_EQ(f.block.height, shortest_height);
         EXPECT_EQ(f.build, body_build::very_heavy);
         EXPECT_NE(f.choice.which, fighter_template::sissy);
+    }
+}
+
+// Statuses at the ends of 32 bits: the sweep ends after the largest, and counts what it covers
+// without overflowing; a range whose last Status is below its first covers no one.
+TEST(DomainSweep, RangesAtTheEndsOf32BitsHandOnWhatTheyCount)
+{
+    constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t smallest = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t first;
+        std::int32_t last;
+        std::size_t statuses;
+    } cases[] = { { largest, largest, 1 }, { largest - 1, largest, 2 }, { largest, 28, 0 },
+        { largest, smallest, 0 } };
+    const small_range lists;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + ".." + std::to_string(c.last));
+        domain_range range = lists.range();
+        range.first_status = c.first;
+        range.last_status = c.last;
+        recording_visitor visitor(range);
+        visitor.dropped_template = fighter_template::slugger; // none in the range
+        sweep_domain(range, visitor);
+        EXPECT_EQ(range.statuses(), c.statuses);
+        EXPECT_EQ(range.fighters(), c.statuses * 2 * 2 * 2 * lists.choices.size());
+        ASSERT_EQ(visitor.handed.size(), range.fighters());
+        for (const handed_fighter& f : visitor.handed) {
+            EXPECT_GE(f.block.status, c.first);
+            EXPECT_EQ(f.sheet.stats, on_its_own(f).stats);
+        }
     }
 }

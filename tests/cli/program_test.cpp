@@ -1,8 +1,8 @@
 // The executable itself: the golden files of its command lines, and `all` through a pipe.
 
-#include <algorithm>
+#include "golden_file.h"
+
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -12,12 +12,6 @@
 #include <vector>
 
 namespace {
-
-struct program_result {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
 
 std::string read_file(const std::string& path)
 {
@@ -29,7 +23,7 @@ std::string read_file(const std::string& path)
 
 // Runs a shell line in which $CLI is the tool (started by $EMULATOR, if any), $OUT and $ERR files
 // for its streams.
-program_result run_shell(const std::string& line)
+golden_result run_shell(const std::string& line)
 {
     // ctest runs each test in its own process, several at once: the files are per process.
     const std::string stem = testing::TempDir() + "varnholt_cli_" + std::to_string(getpid());
@@ -38,58 +32,11 @@ program_result run_shell(const std::string& line)
     const std::string command = "CLI='" VARNHOLT_CLI "' EMULATOR='" VARNHOLT_CLI_EMULATOR "' OUT='"
         + out + "' ERR='" + err + "'; " + line;
     const int status = std::system(command.c_str());
-    program_result result { WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(out),
+    golden_result result { WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(out),
         read_file(err) };
     std::remove(out.c_str());
     std::remove(err.c_str());
     return result;
-}
-
-// --- Golden files (tests/cli/golden, the format in its README.md) ------------------------------
-
-struct golden_entry {
-    int line = 0;
-    std::string command; // after "varnholt-cli"
-    program_result expected;
-};
-
-std::vector<golden_entry> read_golden(const std::filesystem::path& file)
-{
-    std::vector<golden_entry> entries;
-    std::ifstream in(file);
-    std::string line;
-    const auto rest_of = [&line](std::string_view prefix) {
-        return line.size() == prefix.size() ? std::string() : line.substr(prefix.size() + 1);
-    };
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (line.starts_with("$ varnholt-cli")) {
-            entries.push_back(
-                { number, line.substr(std::string_view("$ varnholt-cli").size()), {} });
-        } else if (entries.empty() || line.empty() || line.starts_with('#')) {
-            continue;
-        } else if (line.starts_with("2>")) {
-            entries.back().expected.err += rest_of("2>") + "\n";
-        } else if (line.starts_with('>')) {
-            entries.back().expected.out += rest_of(">") + "\n";
-        } else if (line.starts_with("exit ")) {
-            entries.back().expected.code = std::stoi(line.substr(5));
-        } else {
-            ADD_FAILURE() << file << ":" << number << ": cannot read \"" << line << "\"";
-        }
-    }
-    return entries;
-}
-
-std::vector<std::string> golden_files()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(VARNHOLT_GOLDEN_DIR)) {
-        if (entry.path().extension() == ".txt") {
-            names.push_back(entry.path().stem().string());
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 class Golden : public testing::TestWithParam<std::string> { };
@@ -97,12 +44,13 @@ class Golden : public testing::TestWithParam<std::string> { };
 // Each command line of the file, run by the shell with its pipes, gives what the file says.
 TEST_P(Golden, CommandLinesGiveTheirOutputErrorsAndExitStatus)
 {
-    const auto file = std::filesystem::path(VARNHOLT_GOLDEN_DIR) / (GetParam() + ".txt");
-    const std::vector<golden_entry> entries = read_golden(file);
+    std::vector<std::string> errors;
+    const std::vector<golden_entry> entries = read_golden(golden_path(GetParam()), errors);
+    EXPECT_EQ(errors, std::vector<std::string> {});
     EXPECT_FALSE(entries.empty());
     for (const golden_entry& e : entries) {
         SCOPED_TRACE(GetParam() + ".txt:" + std::to_string(e.line) + ": varnholt-cli" + e.command);
-        const program_result r
+        const golden_result r
             = run_shell("{ $EMULATOR \"$CLI\"" + e.command + "; } >\"$OUT\" 2>\"$ERR\"");
         EXPECT_EQ(r.out, e.expected.out);
         EXPECT_EQ(r.err, e.expected.err);
@@ -116,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Files, Golden, testing::ValuesIn(golden_files()),
 // Standard error is a file here, not a terminal, so no progress bar may appear on it.
 TEST(Program, AllThroughAPipeGivesEveryRowAndNothingOnStandardError)
 {
-    const program_result r = run_shell("{ $EMULATOR \"$CLI\" all 2>\"$ERR\"; echo \"exit $?\"; } | "
-                                       "awk '{ before = last; last = $0 } "
-                                       "END { print NR - 1; print before; print last }' >\"$OUT\"");
+    const golden_result r = run_shell("{ $EMULATOR \"$CLI\" all 2>\"$ERR\"; echo \"exit $?\"; } | "
+                                      "awk '{ before = last; last = $0 } "
+                                      "END { print NR - 1; print before; print last }' >\"$OUT\"");
     std::istringstream lines(r.out);
     std::string count, last_row, exit_line;
     std::getline(lines, count);

@@ -35,12 +35,17 @@ TEST(TableRows, ListEveryChoiceOnceWithOneFlasherPerBiasChnAndCnd)
         return r.choice.which != fighter_template::flasher || r.choice.kp == kp_level::a_lot;
     }));
     // The window's button order: CND innermost, template outermost.
+    EXPECT_EQ(rows.front().choice,
+        (fighter_choice {
+            fighter_template::slugger, stat_bias::str, kp_level::none, level::low, level::low }));
     EXPECT_EQ(rows[1].choice.cnd, level::average);
     EXPECT_EQ(rows[3].choice.chn, level::average);
     EXPECT_EQ(rows[9].choice.kp, kp_level::a_little);
     EXPECT_EQ(rows[27].choice.bias, stat_bias::spd);
     EXPECT_EQ(rows[108].choice.which, fighter_template::clincher);
-    EXPECT_EQ(rows.back().choice.which, fighter_template::balanced);
+    EXPECT_EQ(rows.back().choice,
+        (fighter_choice { fighter_template::balanced, stat_bias::none, kp_level::a_lot, level::high,
+            level::high }));
 }
 
 TEST(TableRows, PlainSluggerHasTheWindowsFigures)

@@ -143,7 +143,7 @@ TEST(TableSearch, SortedTopIsTheHeadOfTheStablySortedMatches)
             expected.begin(), expected.end(), [field](const fighter_row& a, const fighter_row& b) {
                 const std::int64_t x = figure(a.sheet, field);
                 const std::int64_t y = figure(b.sheet, field);
-                return is_rating(field) ? x > y : x < y;
+                return is_highest_first(field) ? x > y : x < y;
             });
         const std::string name(figure_name(field));
         EXPECT_EQ(searched({ "--min", "CND=12", "--sort", name }), csv_of(expected)) << name;
@@ -226,9 +226,10 @@ TEST(SearchText, SaysSoWhenNoFighterMatches)
         "--max", "weight=10" };
     const cli_result text = run_cli(args);
     EXPECT_EQ(text.code, 0);
-    EXPECT_EQ(text.out,
+    // The nearest fighters follow (golden/table.txt); CSV and JSON stay data alone.
+    EXPECT_TRUE(text.out.starts_with(
         "Status 15, heights 0..5, cut low, build normal, weight ≤ 10: 0 of 4,104 fighters\n"
-        "No fighter matches this search.\n");
+        "No fighter matches this search.\n"));
     std::vector<std::string_view> as_csv = args;
     as_csv.insert(as_csv.end(), { "--format", "csv" });
     EXPECT_EQ(run_cli(as_csv).out, std::string(csv_header));

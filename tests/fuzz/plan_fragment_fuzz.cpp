@@ -1,14 +1,18 @@
 // The page's address fragment, fed any bytes: the fighter's pairs and the plan's "plan." pairs
 // are read apart, a bad plan is dropped whole without touching the fighter, and what is kept
-// reads back the same, as the plan view's fields hold it, through the link the page writes.
+// reads back the same, as the plan view's fields hold it, through the link the page writes. A plan
+// that reads is searched as the page searches it, from its Status's sheets.
 
 #include "plan_query.h"
+#include "search.h"
 #include "share_link.h"
+#include "status_sheets.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +37,19 @@ void check_fighter(std::string_view fragment)
     }
 }
 
+// Any fault of the search ends the run; the sheets are kept while the Status stays, as the page
+// keeps them, so that each input costs about one search.
+void search_as_the_page(const varnholt::planner::table_search& search)
+{
+    static std::optional<varnholt::planner::status_sheets> sheets;
+    if (!sheets || sheets->status() != search.status) {
+        sheets.emplace(search.status);
+    }
+    const auto result = varnholt::planner::search_table(search, &*sheets);
+    require(result.matched <= result.searched && result.rows.size() <= result.matched,
+        "a search that lists more than it matched, or matched more than it searched");
+}
+
 void check_plan(std::string_view fragment)
 {
     const std::string plan = varnholt::web::plan_from_fragment(fragment);
@@ -46,6 +63,7 @@ void check_plan(std::string_view fragment)
     const std::string again = varnholt::web::plan_from_fragment(link);
     require(again == plan, "the plan's link does not read back the same");
     require(!varnholt::web::from_fragment(link), "a plan alone was read as a fighter");
+    search_as_the_page(*read.search);
 }
 
 } // namespace

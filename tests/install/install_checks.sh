@@ -28,7 +28,7 @@ man)
   fi
   # A new option in the help texts must reach the manual too.
   status=0
-  for command in fighter table all; do
+  for command in fighter table all what-if standing statuses; do
     for option in $("$cli" "$command" --help | grep -o -- '--[a-z-]*' | sort -u); do
       if ! grep -qF -- "${option//-/\\-}" "$page"; then
         echo "$command $option is missing from $page"

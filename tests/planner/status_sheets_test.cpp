@@ -3,8 +3,8 @@
 
 #include "chart.h"
 #include "search.h"
+#include "search_helpers.h"
 #include "status_sheets.h"
-#include "table_query.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +16,6 @@ namespace {
 std::string csv_of(const std::vector<fighter_row>& rows)
 {
     return rows_csv(rows);
-}
-
-table_search search_of(const std::vector<std::pair<std::string_view, std::string_view>>& options)
-{
-    table_query query;
-    for (const auto& [option, value] : options) {
-        read_query_option(query, option, value);
-    }
-    check_query(query);
-    return admitted_search(query);
 }
 
 const status_sheets& status_11()
@@ -59,6 +49,26 @@ TEST_P(KeptSheets, GiveTheSameChart)
         EXPECT_EQ(kept.points[i].count, computed.points[i].count);
     }
     EXPECT_EQ(kept.front, computed.front);
+}
+
+// One sweep for the rows and the chart gives what the two searches give apart.
+TEST_P(KeptSheets, GiveTheTableAndTheChartFromOneSweep)
+{
+    const search_result table = search_table(GetParam(), &status_11());
+    const search_chart chart
+        = chart_search(GetParam(), sort_field::weight, sort_field::stun, &status_11());
+    const table_and_chart both
+        = search_table_and_chart(GetParam(), sort_field::weight, sort_field::stun, &status_11());
+    EXPECT_EQ(both.table.searched, table.searched);
+    EXPECT_EQ(both.table.matched, table.matched);
+    EXPECT_EQ(csv_of(both.table.rows), csv_of(table.rows));
+    EXPECT_EQ(both.chart.matched, chart.matched);
+    ASSERT_EQ(both.chart.points.size(), chart.points.size());
+    for (std::size_t i = 0; i < chart.points.size(); ++i) {
+        EXPECT_EQ(csv_of({ both.chart.points[i].first }), csv_of({ chart.points[i].first }));
+        EXPECT_EQ(both.chart.points[i].count, chart.points[i].count);
+    }
+    EXPECT_EQ(both.chart.front, chart.front);
 }
 
 INSTANTIATE_TEST_SUITE_P(Searches, KeptSheets,

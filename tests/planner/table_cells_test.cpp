@@ -1,7 +1,7 @@
 // The text table's columns and cells, as the page shows them: the words of `table`'s text lines,
 // with the short headings when the full ones would not fit.
 
-#include "table_query.h"
+#include "search_helpers.h"
 #include "table_text.h"
 
 #include <gtest/gtest.h>
@@ -9,30 +9,6 @@
 
 using namespace varnholt;
 using namespace varnholt::planner;
-
-namespace {
-
-std::vector<std::string> words_of(const std::string& line)
-{
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) {
-        words.push_back(word);
-    }
-    return words;
-}
-
-table_search search_of(const std::vector<std::pair<std::string_view, std::string_view>>& options)
-{
-    table_query query;
-    for (const auto& [option, value] : options) {
-        read_query_option(query, option, value);
-    }
-    check_query(query);
-    return admitted_search(query);
-}
-
-} // namespace
 
 class TableCells : public testing::TestWithParam<table_search> { };
 

@@ -5,6 +5,7 @@
 #include "description.h"
 #include "entry_checks.h"
 #include "errors.h"
+#include "radio_choices.h"
 #include "sheet.h"
 
 #include <array>
@@ -69,7 +70,7 @@ public:
     void check_by_program(radio which) override
     {
         check(which);
-        log.push_back(std::string(radio_names[static_cast<std::size_t>(which)]) + " clicked");
+        log.push_back(std::string(radio_names()[static_cast<std::size_t>(which)]) + " clicked");
     }
     void pass_completed() override { log.emplace_back("pass"); }
 

@@ -32,8 +32,10 @@ TEST(FormLayout, TabChainVisitsEveryInputOnce)
     for (const std::string_view name : chain) {
         EXPECT_NE(layout_of(name).event, raises::nothing) << name;
     }
-    EXPECT_EQ(layout_of("txtaps").max_length, 3);
-    EXPECT_TRUE(layout_of("bias4").checked);
+}
+
+TEST(FormLayout, RefusesANameItDoesNotHold)
+{
     EXPECT_THROW(layout_of("no such control"), std::invalid_argument);
 }
 
@@ -54,21 +56,30 @@ TEST(FormLayout, TabPlacesGiveTheWindowsWalk)
     EXPECT_EQ(order.back()->name, "txtspd");
 }
 
-TEST(FormLayout, LabelsNameTheirBoxesAndFontsFollowTheirRole)
+// Where siblings stack in the order they tab in: every control once, each group's buttons above
+// their box and the box above the label it covers.
+TEST(FormLayout, SiblingOrderHoldsEveryControlOnceAroundTheTabOrder)
+{
+    const auto siblings = sibling_order();
+    EXPECT_EQ(std::set<const control_layout*>(siblings.begin(), siblings.end()).size(),
+        form_layout().size());
+    EXPECT_EQ(siblings.size(), form_layout().size());
+    const auto place = [&siblings](std::string_view name) {
+        return std::find(siblings.begin(), siblings.end(), &layout_of(name)) - siblings.begin();
+    };
+    EXPECT_LT(place("kp3"), place("gbkp"));
+    EXPECT_EQ(place("gbkp") + 1, place("Label19"));
+    EXPECT_LT(place("gbkp"), place("chn1"));
+}
+
+// Which label names which box, and how each box reads, the window's accessibility test holds.
+TEST(FormLayout, LabelsThatNameBoxesAreLabels)
 {
     for (const control_layout& c : form_layout()) {
         if (!c.label.empty()) {
             EXPECT_EQ(layout_of(c.label).kind, control_kind::label) << c.name;
         }
     }
-    EXPECT_EQ(layout_of(layout_of("txtaps").label).caption, "Status");
-    EXPECT_EQ(layout_of(layout_of("Memo1").label).caption, "Description");
-    EXPECT_EQ(layout_of("txtheight").description, "-2 to 25");
-    EXPECT_EQ(layout_of("Label22").font, font_role::heading);
-    EXPECT_EQ(layout_of("Label19").font, font_role::bold);
-    EXPECT_EQ(std::count_if(form_layout().begin(), form_layout().end(),
-                  [](const control_layout& c) { return c.font != font_role::normal; }),
-        2);
 }
 
 // A button's flag changes only with its own checked state; at start a checked button is a stop.

@@ -1,9 +1,13 @@
 // The plan view's answers: the rows, words and bytes of `varnholt-cli table` for the same query,
 // and the plan's part of the share link.
 
+#include "application.h"
+#include "c_api.h"
+#include "errors.h"
 #include "plan_json.h"
 #include "plan_query.h"
 #include "run_cli.h"
+#include "search_helpers.h"
 #include "share_link.h"
 
 #include <algorithm>
@@ -60,11 +64,10 @@ TEST_P(SameAsTable, GivesTheCsvBytesAndTheFirstLine)
     EXPECT_EQ(answers.plan_csv(GetParam().plan), csv.out);
 
     const cli_result text = run_cli(table_command(GetParam(), "text"));
-    const std::string json = answers.plan_json(GetParam().plan);
-    EXPECT_NE(
-        json.find("\"line\":" + as_json_text(first_line_of(text.out)) + ","), std::string::npos)
+    const std::string json = answers.answer(GetParam().plan, "weight", "scoring");
+    EXPECT_NE(json.find("\"line\":\"" + first_line_of(text.out)), std::string::npos)
         << json.substr(0, 300);
-    EXPECT_EQ(json.find("\"errors\":[]"), 1U);
+    EXPECT_NE(json.find("\"errors\":[],"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Plans, SameAsTable,
@@ -87,16 +90,6 @@ INSTANTIATE_TEST_SUITE_P(Plans, SameAsTable,
         plan_case { "height=5&status=15&min=scoring:100000",
             { "--status", "15", "--height", "5", "--min", "scoring=100000" } }));
 
-std::vector<std::string> words_of(const std::string& line)
-{
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) {
-        words.push_back(word);
-    }
-    return words;
-}
-
 TEST(PlanJson, HoldsTheTextTablesColumnsAndCellsWithEachRowsFighter)
 {
     const cli_result text = run_cli({ "table", "--status", "15", "--height", "5", "--template",
@@ -112,8 +105,7 @@ TEST(PlanJson, HoldsTheTextTablesColumnsAndCellsWithEachRowsFighter)
     const std::vector<std::string> keys { "bias", "STR", "KP", "SPD", "AGL", "CHN", "CND", "end",
         "stun", "end_percent", "scoring", "weight" };
     ASSERT_EQ(headings.size(), keys.size()) << text.out;
-    std::string expected
-        = R"({"errors":[],"line":)" + as_json_text(line) + R"(,"note":"","columns":[)";
+    std::string expected = R"("line":)" + as_json_text(line) + R"(,"columns":[)";
     for (std::size_t i = 0; i < keys.size(); ++i) {
         expected += i == 0 ? "{" : ",{";
         expected += R"("key":)" + as_json_text(keys[i]) + R"(,"heading":)"
@@ -125,19 +117,47 @@ TEST(PlanJson, HoldsTheTextTablesColumnsAndCellsWithEachRowsFighter)
         expected += as_json_text(cell);
     }
     expected += R"(],"fighter":"status=15&height=5&cut=low&build=normal&template=slugger&bias=)"
-        + cells.front() + R"(&kp=none&chn=average&cnd=average"}]})";
-    EXPECT_EQ(
-        answers.plan_json("status=15&height=5&template=slugger&bias=str,none&kp=none&chn=average"
-                          "&cnd=average&sort=scoring&top=1"),
-        expected);
+        + cells.front()
+        + R"(&kp=none&chn=average&cnd=average"}],"sorted":{"key":"scoring","order":"descending"},)"
+          R"("chart":{)";
+    const std::string plan = "status=15&height=5&template=slugger&bias=str,none&kp=none"
+                             "&chn=average&cnd=average&sort=scoring&top=1";
+    const std::string json = answers.answer(plan, "weight", "scoring");
+    EXPECT_TRUE(json.starts_with(R"({"query":)" + as_json_text(plan) + R"(,"errors":[],"link":)"))
+        << json.substr(0, 300);
+    EXPECT_NE(json.find(expected), std::string::npos) << json.substr(0, 1000);
 }
 
 TEST(PlanJson, SaysWhenNothingMatches)
 {
-    const std::string json = answers.plan_json("status=15&height=5&min=scoring:100000");
-    EXPECT_NE(json.find(R"("note":"No fighter matches this search.","columns":[],"rows":[])"),
+    const std::string json
+        = answers.answer("status=15&height=5&min=scoring:100000", "weight", "end");
+    EXPECT_NE(
+        json.find(
+            R"( No fighter matches this search.","columns":[],"rows":[],"misses":{"lines":[)"),
         std::string::npos)
         << json;
+    EXPECT_NE(
+        json.find(R"("tolls":[{"bound":"scoring at least 100000","ruled_out":684,"most":true}])"),
+        std::string::npos)
+        << json;
+    EXPECT_NE(json.find(R"("nearest":[{"fighter":"status=15&height=5&cut=low&build=normal&)"),
+        std::string::npos)
+        << json;
+    EXPECT_NE(
+        json.find(
+            R"("chart":{"matched":0,"frame":"","markup":"","dots":"","points":0,"stride":5}})"),
+        std::string::npos)
+        << json;
+}
+
+TEST(PlanJson, NamesNoNearestFightersWithoutBoundsOrWhenSomeMatch)
+{
+    EXPECT_EQ(answers.answer("status=15&height=5", "weight", "end").find("\"misses\""),
+        std::string::npos);
+    EXPECT_EQ(
+        answers.answer("status=15&height=5&min=scoring:100", "weight", "end").find("\"misses\""),
+        std::string::npos);
 }
 
 struct refused_case {
@@ -161,8 +181,9 @@ TEST_P(RefusedPlan, NamesTheKeyWithTheToolsWordsAndSearchesNothing)
     EXPECT_NE(cli.err.find(read.errors.front().message), std::string::npos)
         << cli.err << " / " << read.errors.front().message;
 
-    const std::string json = answers.plan_json(GetParam().plan);
-    EXPECT_TRUE(json.ends_with(R"(,"line":"","note":"","columns":[],"rows":[]})")) << json;
+    const std::string json = answers.answer(GetParam().plan, "weight", "scoring");
+    EXPECT_TRUE(json.ends_with(R"(]}]})")) << json;
+    EXPECT_EQ(json.find(R"("rows")"), std::string::npos) << json;
     EXPECT_EQ(answers.plan_csv(GetParam().plan), "");
 }
 
@@ -206,42 +227,57 @@ TEST(RefusedPlan, GivesEachKeysFirstFaultAndNamesUnknownKeys)
 TEST(PlanChart, CountsEveryMatchAndNamesAPointsFighterWhenAsked)
 {
     plan_answers charts;
-    const std::string json
-        = charts.chart_json("status=12&height=5&min=cnd:8&top=3", "WEIGHT", "scoring");
-    ASSERT_TRUE(json.starts_with(R"({"errors":[],"matched":)")) << json.substr(0, 200);
-    const std::size_t matched = std::stoul(json.substr(json.find(':', 12) + 1));
+    const std::string plan = "status=12&height=5&min=cnd:8&top=3";
+    const std::string json = charts.answer(plan, "WEIGHT", "scoring");
+    const std::size_t matched_at = json.find(R"("chart":{"matched":)");
+    ASSERT_NE(matched_at, std::string::npos) << json.substr(0, 200);
+    const std::size_t matched = std::stoul(json.substr(matched_at + 19));
     const cli_result csv = run_cli(
         { "table", "--status", "12", "--height", "5", "--min", "cnd=8", "--format", "csv" });
     EXPECT_EQ(
         matched + 1, static_cast<std::size_t>(std::count(csv.out.begin(), csv.out.end(), '\n')));
 
-    // "points":[[x,y,count],...]: the counts add up to the matches.
-    const std::size_t points_at = json.find(R"("points":[)");
-    const std::size_t front_at = json.find(R"("front":[)");
-    ASSERT_LT(points_at, front_at);
-    std::istringstream points(json.substr(points_at + 10, front_at - points_at - 10));
-    std::size_t counted = 0;
-    std::size_t point_count = 0;
-    for (std::string point; std::getline(points, point, ']');) {
-        if (const std::size_t last_comma = point.rfind(','); point.find('[') != std::string::npos) {
-            counted += std::stoul(point.substr(last_comma + 1));
-            ++point_count;
-        }
+    // Each point's count is its third number: they add up to the matches.
+    const std::span<const double> points = charts.chart_points();
+    ASSERT_EQ(points.size() % chart_point_values, 0U);
+    const std::size_t point_count = points.size() / chart_point_values;
+    EXPECT_NE(json.find(R"("points":)" + std::to_string(point_count) + ","), std::string::npos);
+    double counted = 0;
+    for (std::size_t i = 0; i < point_count; ++i) {
+        counted += points[i * chart_point_values + 2];
     }
-    EXPECT_EQ(counted, matched);
-    EXPECT_TRUE(charts.fighter_at(0).starts_with("status=12&height=5&cut=low&build=normal&"));
-    EXPECT_EQ(charts.fighter_at(point_count), "");
-    EXPECT_NE(json.find(R"("front":[[)"), std::string::npos);
+    EXPECT_EQ(counted, static_cast<double>(matched));
+    EXPECT_TRUE(charts.fighter_at(plan, "WEIGHT", "scoring", 0)
+                    .starts_with("status=12&height=5&cut=low&build=normal&"));
+    EXPECT_EQ(charts.fighter_at(plan, "WEIGHT", "scoring", point_count), "");
+    EXPECT_NE(json.find(R"(<circle class=\"on-front\")"), std::string::npos);
+    // Asked of another chart than the last, the point is of the chart it names.
+    charts.answer("status=3&height=5", "weight", "scoring");
+    EXPECT_TRUE(charts.fighter_at(plan, "WEIGHT", "scoring", 0).starts_with("status=12&"));
 }
 
 TEST(PlanChart, RefusesAnAxisWithTheWordsOfSort)
 {
     plan_answers charts;
-    charts.chart_json("status=12&height=5", "weight", "scoring");
-    const std::string json = charts.chart_json("status=12&height=5", "reach", "scoring");
-    EXPECT_TRUE(json.starts_with(
-        R"({"errors":[{"key":"x","message":"unknown value 'reach' for --sort; allowed: )"))
+    charts.answer("status=12&height=5", "weight", "scoring");
+    const std::string json = charts.answer("status=12&height=5", "reach", "scoring");
+    EXPECT_TRUE(json.starts_with(R"({"query":"status=12&height=5","errors":[{"key":"x",)"
+                                 R"("message":"unknown value 'reach' for --sort; allowed: )"))
         << json;
-    EXPECT_TRUE(json.ends_with(R"("points":[],"front":[]})"));
-    EXPECT_EQ(charts.fighter_at(0), "");
+    EXPECT_EQ(json.find(R"("chart")"), std::string::npos) << json;
+    EXPECT_TRUE(charts.chart_points().empty());
+}
+
+TEST(PlanFailure, ASearchThatThrowsAnswersWithItsWords)
+{
+    std::string failure;
+    const std::string answer
+        = caught([]() -> std::string { throw invalid_float_operation(); }, failure);
+    EXPECT_EQ(answer, "");
+    EXPECT_EQ(failure, with_full_stop(invalid_float_operation().what()));
+    EXPECT_EQ(failed_answer("status=1", failure),
+        R"({"query":"status=1","errors":[],"failed":")" + failure + R"("})");
+    std::string none;
+    EXPECT_EQ(caught([] { return std::string("rows"); }, none), "rows");
+    EXPECT_EQ(none, "");
 }

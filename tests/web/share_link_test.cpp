@@ -1,6 +1,7 @@
 // A fighter in the page's address: written after each complete recalculation, read at start-up,
 // and anything else ignored.
 
+#include "advice_sections.h"
 #include "plan_query.h"
 #include "share_link.h"
 
@@ -69,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Malformed, IgnoredFragment, testing::Values(
     "",
     "status=15",
     slugger_15_5 + "&",
+    "&" + slugger_15_5,
     slugger_15_5 + "&status=15",
     slugger_15_5.substr(0, slugger_15_5.size() - 12) + "&chn=average",
     "status=15&height=5&cut=normal&build=normal&template=slugger&bias=none&kp=none&chn=average&cnd",
@@ -122,6 +124,27 @@ TEST(ShareLink, ReadsTheFighterAndThePlanApartInAnyOrder)
         "&min=CND:12&sort=scoring&top=20");
     EXPECT_EQ(plan_from_fragment(slugger_15_5), "");
     EXPECT_FALSE(from_fragment(plan_link_pairs));
+}
+
+// The open sections below the window: written in the sections' order, unknown names dropped, and
+// passed over by the fighter's and the plan's readers wherever the pair stands.
+TEST(ShareLink, CarriesTheOpenSectionsBesideTheFighterAndThePlan)
+{
+    EXPECT_EQ(open_pair("statuses whatif nonsense"), "open=whatif.statuses");
+    EXPECT_EQ(open_pair(""), "");
+    EXPECT_EQ(open_sections("open=working.bogus.whatif&" + slugger_15_5), "whatif working");
+    EXPECT_EQ(open_sections(slugger_15_5), "");
+
+    const shared_inputs slugger { "15", "5", cut_level::normal, body_build::normal, {} };
+    for (const std::string& fragment : { slugger_15_5 + "&open=whatif",
+             "open=working.standing&" + slugger_15_5 + "&" + plan_link_pairs,
+             plan_link_pairs + "&open=&" + slugger_15_5 }) {
+        EXPECT_EQ(from_fragment(fragment), slugger) << fragment;
+        EXPECT_EQ(without_open_pair(fragment).find("open="), std::string::npos) << fragment;
+    }
+    EXPECT_FALSE(plan_from_fragment("open=whatif&" + slugger_15_5 + "&" + plan_link_pairs).empty());
+    // A pair that only looks like it is no part of the fighter.
+    EXPECT_FALSE(from_fragment(slugger_15_5 + "&opened=whatif"));
 }
 
 // A link written by hand takes every form varnholt-cli table takes; the page's fields get the

@@ -126,17 +126,17 @@ void accessibility_test::values_follow_what_the_window_shows()
     page.type_height(QStringLiteral("5"));
     page.pick_cut(QStringLiteral("high"));
     page.click("slugger");
-    QCOMPARE(accessible(f.txtaps)->text(QAccessible::Value), QStringLiteral("15"));
-    QCOMPARE(accessible(f.cmbcuts)->text(QAccessible::Name), QStringLiteral("Cut"));
-    QCOMPARE(accessible(f.cmbcuts)->text(QAccessible::Value), QStringLiteral("high"));
-    QAccessibleTextInterface* cut_text = accessible(f.cmbcuts)->textInterface();
+    QCOMPARE(accessible(f.entry("txtaps"))->text(QAccessible::Value), QStringLiteral("15"));
+    QCOMPARE(accessible(f.list("cmbcuts"))->text(QAccessible::Name), QStringLiteral("Cut"));
+    QCOMPARE(accessible(f.list("cmbcuts"))->text(QAccessible::Value), QStringLiteral("high"));
+    QAccessibleTextInterface* cut_text = accessible(f.list("cmbcuts"))->textInterface();
     QVERIFY(cut_text);
     QCOMPARE(cut_text->text(0, cut_text->characterCount()), QStringLiteral("high"));
-    QCOMPARE(accessible(f.txtwgt)->text(QAccessible::Value), f.txtwgt->text());
-    QCOMPARE(accessible(f.lbleff)->text(QAccessible::Name), f.lbleff->text());
-    QVERIFY(accessible(f.slugger)->state().checked);
+    QCOMPARE(accessible(f.output("txtwgt"))->text(QAccessible::Value), f.output("txtwgt")->text());
+    QCOMPARE(accessible(f.label("lbleff"))->text(QAccessible::Name), f.label("lbleff")->text());
+    QVERIFY(accessible(f.button("slugger"))->state().checked);
     // The list's one child is its pop-up with the items, which opens on request.
-    QAccessibleInterface* list = accessible(f.cmbbuild);
+    QAccessibleInterface* list = accessible(f.list("cmbbuild"));
     QCOMPARE(list->childCount(), 1);
     QCOMPARE(list->child(0)->childCount(), 7);
     list->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
@@ -151,7 +151,7 @@ void accessibility_test::outputs_read_as_read_only_text_that_can_be_selected()
     page.type_status(QStringLiteral("15"));
     page.type_height(QStringLiteral("5"));
     page.click("slugger");
-    output_field* weight = page.form().txtwgt;
+    output_field* weight = page.form().output("txtwgt");
     QAccessibleInterface* iface = accessible(weight);
     QVERIFY(iface->state().readOnly);
     QAccessibleTextInterface* text = iface->textInterface();
@@ -176,7 +176,7 @@ void accessibility_test::window_reads_as_a_frame_with_its_title()
     QAccessibleInterface* window = accessible(&page.form());
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Varnholt v" VARNHOLT_VERSION));
-    QCOMPARE(accessible(page.form().txtaps)->parent(), window);
+    QCOMPARE(accessible(page.form().entry("txtaps"))->parent(), window);
 }
 
 void accessibility_test::hidden_kp_label_is_left_out()
@@ -186,20 +186,20 @@ void accessibility_test::hidden_kp_label_is_left_out()
     QList<QAccessibleInterface*> tree;
     collect_tree(accessible(&f), tree);
     for (QAccessibleInterface* iface : tree) {
-        QVERIFY(iface->object() != f.Label19);
+        QVERIFY(iface->object() != f.label("Label19"));
     }
-    QAccessibleInterface* group = accessible(f.gbkp);
+    QAccessibleInterface* group = accessible(f.group("gbkp"));
     QCOMPARE(group->text(QAccessible::Name), QStringLiteral("KP"));
     QCOMPARE(group->role(), QAccessible::Grouping);
     QCOMPARE(group->childCount(), 3);
-    const QList<QRadioButton*> levels { f.kp1, f.kp2, f.kp3 };
+    const QList<QRadioButton*> levels { f.button("kp1"), f.button("kp2"), f.button("kp3") };
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(group->child(i)->object(), levels[i]);
         QCOMPARE(group->indexOfChild(group->child(i)), i);
         QCOMPARE(group->child(i)->parent(), group);
     }
     // The other groups keep all their buttons.
-    QCOMPARE(accessible(f.gbtemp)->childCount(), 7);
+    QCOMPARE(accessible(f.group("gbtemp"))->childCount(), 7);
 }
 
 void accessibility_test::radio_buttons_are_placed_over_their_whole_rectangle()
@@ -242,7 +242,8 @@ void accessibility_test::error_box_reads_as_an_alert_with_title_message_and_ok()
         }
         box->button(QMessageBox::Ok)->click();
     });
-    window_page::type_more(page.form().txtaps, QStringLiteral(".")); // returns once it is closed
+    window_page::type_more(
+        page.form().entry("txtaps"), QStringLiteral(".")); // returns once it is closed
 
     QCOMPARE(role, QAccessible::AlertMessage);
     QCOMPARE(name, QStringLiteral("Varnholt v" VARNHOLT_VERSION));

@@ -70,24 +70,25 @@ void flasher_test::picking_flasher_nests_one_recalculation()
             seen << u"Flasher handled"_s;
         }
     });
-    QObject::connect(form.txtstr, &output_field::textChanged, &form, [&](const QString& text) {
-        if (!text.isEmpty()) {
-            seen << u"STR "_s + text;
-        }
-    });
-    QObject::connect(form.Memo1, &QPlainTextEdit::textChanged, &form, [&] {
-        if (!form.Memo1->toPlainText().isEmpty()) {
+    QObject::connect(
+        form.output("txtstr"), &output_field::textChanged, &form, [&](const QString& text) {
+            if (!text.isEmpty()) {
+                seen << u"STR "_s + text;
+            }
+        });
+    QObject::connect(form.memo("Memo1"), &QPlainTextEdit::textChanged, &form, [&] {
+        if (!form.memo("Memo1")->toPlainText().isEmpty()) {
             seen << u"description"_s;
         }
     });
     QObject::connect(&form, &TForm1::recalculated, &form, [&] {
         seen << u"pass done"_s;
         if (seen.count(u"pass done"_s) == 1) {
-            form.txtstr->clear();
-            form.Memo1->clear();
+            form.output("txtstr")->clear();
+            form.memo("Memo1")->clear();
             // Only a pass that starts after this one ended could read this Status.
-            const QSignalBlocker quiet(form.txtaps);
-            form.txtaps->setText(u"28"_s);
+            const QSignalBlocker quiet(form.entry("txtaps"));
+            form.entry("txtaps")->setText(u"28"_s);
         }
     });
 
@@ -142,10 +143,10 @@ void flasher_test::the_forced_level_stays_for_the_next_template()
     page.click("slugger");
     // The Slugger is computed with "A lot".
     QVERIFY(page.radio("kp3")->isChecked());
-    QCOMPARE(page.form().txtstr->text(), QStringLiteral("20"));
-    QCOMPARE(page.form().txtkp->text(), QStringLiteral("6"));
-    QCOMPARE(page.form().txtchn->text(), QStringLiteral("13"));
-    QVERIFY(page.form().Memo1->toPlainText().startsWith(QStringLiteral("KP SLUGGER")));
+    QCOMPARE(page.form().output("txtstr")->text(), QStringLiteral("20"));
+    QCOMPARE(page.form().output("txtkp")->text(), QStringLiteral("6"));
+    QCOMPARE(page.form().output("txtchn")->text(), QStringLiteral("13"));
+    QVERIFY(page.form().memo("Memo1")->toPlainText().startsWith(QStringLiteral("KP SLUGGER")));
 }
 
 void flasher_test::a_stopped_check_leaves_the_clicked_level()

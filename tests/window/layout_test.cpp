@@ -103,7 +103,8 @@ QList<QWidget*> captioned_controls(TForm1& f)
 {
     QList<QWidget*> controls;
     for (QWidget* w : f.findChildren<QWidget*>()) {
-        if ((qobject_cast<QLabel*>(w) || qobject_cast<QRadioButton*>(w)) && w != f.Label19) {
+        if ((qobject_cast<QLabel*>(w) || qobject_cast<QRadioButton*>(w))
+            && w != f.label("Label19")) {
             controls << w;
         }
     }
@@ -184,7 +185,7 @@ void layout_test::radio_takes_a_click_at_the_right_edge_of_its_rectangle()
 void layout_test::each_stored_memo_line_fits_on_one_line()
 {
     window_page page;
-    QPlainTextEdit* memo = page.form().Memo1;
+    QPlainTextEdit* memo = page.form().memo("Memo1");
     const QFontMetricsF metrics(memo->font());
     const qreal room = memo->viewport()->width() - 2 * memo->document()->documentMargin();
     int lines = 0;
@@ -237,7 +238,7 @@ void layout_test::captions_show_whole_and_clear_of_each_other()
         for (const QString& name : buttons) {
             page.click(qPrintable(name));
         }
-        QVERIFY(!f.txtstr->text().isEmpty());
+        QVERIFY(!f.output("txtstr")->text().isEmpty());
     }
 
     struct placed {
@@ -259,8 +260,10 @@ void layout_test::captions_show_whole_and_clear_of_each_other()
         QVERIFY2(room.contains(drawn.ink), qPrintable(describe(control, drawn.ink)));
         shown << placed { control, drawn.ink };
     }
-    for (QWidget* box : QList<QWidget*> { f.txtstr, f.txtkp, f.txtspd, f.txtagl, f.txtchn, f.txtcnd,
-             f.txtheight, f.cmbcuts, f.cmbbuild, f.txtaps, f.txtwgt, f.Memo1 }) {
+    for (QWidget* box : QList<QWidget*> { f.output("txtstr"), f.output("txtkp"), f.output("txtspd"),
+             f.output("txtagl"), f.output("txtchn"), f.output("txtcnd"), f.entry("txtheight"),
+             f.list("cmbcuts"), f.list("cmbbuild"), f.entry("txtaps"), f.output("txtwgt"),
+             f.memo("Memo1") }) {
         shown << placed { box, QRectF(box->geometry()) };
     }
     for (qsizetype i = 0; i < shown.size(); ++i) {
@@ -275,7 +278,7 @@ void layout_test::captions_show_whole_and_clear_of_each_other()
 void layout_test::lists_show_each_item_whole()
 {
     window_page page;
-    for (QComboBox* list : { page.form().cmbcuts, page.form().cmbbuild }) {
+    for (QComboBox* list : { page.form().list("cmbcuts"), page.form().list("cmbbuild") }) {
         const int kept = list->currentIndex();
         for (int i = 0; i < list->count(); ++i) {
             list->setCurrentIndex(i); // raises no event

@@ -77,7 +77,7 @@ void output_field_test::looks_as_a_read_only_line_edit()
 {
     QFETCH(QString, text);
     window_page page;
-    output_field* output = page.form().txtwgt;
+    output_field* output = page.form().output("txtwgt");
     QLineEdit* entry = line_edit_for(output);
     output->set_text(text);
     entry->setText(text);
@@ -98,7 +98,7 @@ void output_field_test::looks_as_a_read_only_line_edit()
 void output_field_test::mouse_and_keys_select_and_copy()
 {
     window_page page;
-    output_field* output = page.form().txtwgt;
+    output_field* output = page.form().output("txtwgt");
     output->set_text(QStringLiteral("142"));
     const int middle = output->height() / 2;
     const QPoint before_first(output->character_rect(0).left(), middle);
@@ -165,7 +165,7 @@ QString choose_from_menu(QWidget* box, const QString& entry, bool enabled)
 void output_field_test::context_menu_copies_and_selects_all()
 {
     window_page page;
-    output_field* output = page.form().txtstr;
+    output_field* output = page.form().output("txtstr");
     output->set_text(QStringLiteral("-12"));
     QGuiApplication::clipboard()->clear();
     QCOMPARE(choose_from_menu(output, QStringLiteral("Copy"), false), QString());
@@ -180,7 +180,7 @@ void output_field_test::context_menu_copies_and_selects_all()
 void output_field_test::a_write_or_leaving_the_box_drops_the_selection()
 {
     window_page page;
-    output_field* output = page.form().txtwgt;
+    output_field* output = page.form().output("txtwgt");
     output->set_text(QStringLiteral("142"));
     QTest::mouseDClick(output, Qt::LeftButton, {}, centre(output));
     output->set_text(QStringLiteral("142")); // the same text: nothing happens
@@ -190,7 +190,7 @@ void output_field_test::a_write_or_leaving_the_box_drops_the_selection()
     QCOMPARE(output->cursor_position(), 3);
 
     QTest::mouseDClick(output, Qt::LeftButton, {}, centre(output));
-    QTest::mouseClick(page.form().txtaps, Qt::LeftButton);
+    QTest::mouseClick(page.form().entry("txtaps"), Qt::LeftButton);
     QVERIFY(!output->has_selected_text());
 }
 

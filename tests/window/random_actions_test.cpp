@@ -80,7 +80,7 @@ void press_arrows_to(QComboBox* list, int item)
 void perform(window_page& page, const action& a)
 {
     const QString text = q(a.text);
-    QLineEdit* entry = a.target == 0 ? page.form().txtaps : page.form().txtheight;
+    QLineEdit* entry = a.target == 0 ? page.form().entry("txtaps") : page.form().entry("txtheight");
     const auto into_entry = [&](Qt::Key where) {
         QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(4, entry->height() / 2));
         if (where == Qt::Key_A) {
@@ -147,10 +147,10 @@ void perform(window_page& page, const action& a)
         page.pick_build(q(build_items()[static_cast<std::size_t>(a.target)]));
         break;
     case kind::key_cut:
-        press_arrows_to(page.form().cmbcuts, a.target);
+        press_arrows_to(page.form().list("cmbcuts"), a.target);
         break;
     case kind::key_build:
-        press_arrows_to(page.form().cmbbuild, a.target);
+        press_arrows_to(page.form().list("cmbbuild"), a.target);
         break;
     }
 }
@@ -167,10 +167,10 @@ std::optional<QString> mismatch(window_page& page, const window_model& model)
     };
     const varnholt::screen s = page.shown();
     const model::screen e = model.expected();
-    compare("Status", page.form().txtaps->text(), q(model.status.text));
-    compare("Height", page.form().txtheight->text(), q(model.height.text));
-    compare("Cut", page.form().cmbcuts->currentIndex(), model.cut_index);
-    compare("Build", page.form().cmbbuild->currentIndex(), model.build_index);
+    compare("Status", page.form().entry("txtaps")->text(), q(model.status.text));
+    compare("Height", page.form().entry("txtheight")->text(), q(model.height.text));
+    compare("Cut", page.form().list("cmbcuts")->currentIndex(), model.cut_index);
+    compare("Build", page.form().list("cmbbuild")->currentIndex(), model.build_index);
     compare("STR", s.str, q(e.outputs[0]));
     compare("KP", s.kp, q(e.outputs[1]));
     compare("SPD", s.spd, q(e.outputs[2]));

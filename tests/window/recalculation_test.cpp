@@ -27,7 +27,8 @@ void recalculation_test::every_input_recalculates_once()
     QCOMPARE(page.passes(), 5);
     page.click("bias2"); // unchecks bias4, which raises nothing
     QCOMPARE(page.passes(), 6);
-    QCOMPARE(page.form().txtstr->text(), QStringLiteral("21")); // free APs 62, under the SPD bias
+    QCOMPARE(page.form().output("txtstr")->text(),
+        QStringLiteral("21")); // free APs 62, under the SPD bias
 }
 
 QTEST_MAIN(recalculation_test)

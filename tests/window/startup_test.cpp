@@ -34,8 +34,8 @@ void startup_test::opens_with_the_stored_settings()
 {
     window_page page;
     TForm1& f = page.form();
-    QCOMPARE(f.cmbbuild->count(), 7);
-    QCOMPARE(f.cmbbuild->itemText(2), QStringLiteral("little light"));
+    QCOMPARE(f.list("cmbbuild")->count(), 7);
+    QCOMPARE(f.list("cmbbuild")->itemText(2), QStringLiteral("little light"));
     QCOMPARE(page.passes(), 0); // nothing is calculated until the first change
     QCOMPARE(Form1, &f);
 }
@@ -43,11 +43,11 @@ void startup_test::opens_with_the_stored_settings()
 void startup_test::opens_with_focus_in_status_and_its_text_selected()
 {
     window_page page;
-    QCOMPARE(QApplication::focusWidget(), page.form().txtaps);
-    QCOMPARE(page.form().txtaps->selectedText(), QStringLiteral("0"));
+    QCOMPARE(QApplication::focusWidget(), page.form().entry("txtaps"));
+    QCOMPARE(page.form().entry("txtaps")->selectedText(), QStringLiteral("0"));
     // Typing replaces the selection.
-    QTest::keyClick(page.form().txtaps, '7');
-    QCOMPARE(page.form().txtaps->text(), QStringLiteral("7"));
+    QTest::keyClick(page.form().entry("txtaps"), '7');
+    QCOMPARE(page.form().entry("txtaps")->text(), QStringLiteral("7"));
 }
 
 void startup_test::window_frame_and_colours()
@@ -60,20 +60,27 @@ void startup_test::window_frame_and_colours()
     QVERIFY(f.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!f.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(f.palette().color(QPalette::Window), QColor(0, 128, 64));
-    QCOMPARE(f.Label9->palette().color(QPalette::WindowText), QColor(128, 255, 128));
-    QCOMPARE(f.txtaps->palette().color(QPalette::Text), QColor(0, 128, 0));
-    QCOMPARE(f.Memo1->palette().color(QPalette::Text), QColor(0, 0, 0));
-    QCOMPARE(f.Label22->font().pixelSize(), 13);
-    QVERIFY(f.Label22->font().bold() && f.Label22->font().underline());
+    QCOMPARE(f.label("Label9")->palette().color(QPalette::WindowText), QColor(128, 255, 128));
+    QCOMPARE(f.entry("txtaps")->palette().color(QPalette::Text), QColor(0, 128, 0));
+    QCOMPARE(f.memo("Memo1")->palette().color(QPalette::Text), QColor(0, 0, 0));
+    QCOMPARE(f.label("Label22")->font().pixelSize(), 13);
+    QVERIFY(f.label("Label22")->font().bold() && f.label("Label22")->font().underline());
+    // Besides the heading only the KP group's hidden caption stands out, in bold.
+    QVERIFY(f.label("Label19")->font().bold() && !f.label("Label19")->font().underline());
+    for (const QLabel* label : f.findChildren<QLabel*>()) {
+        if (label != f.label("Label22") && label != f.label("Label19")) {
+            QCOMPARE(label->font(), f.font());
+        }
+    }
     // A list's pop-up is a window of its own, and shows its items in the window's font too.
-    QCOMPARE(f.cmbbuild->view()->font(), f.font());
-    QCOMPARE(f.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(f.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(f.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QVERIFY(f.Memo1->isReadOnly());
-    QCOMPARE(f.Memo1->geometry(), QRect(136, 344, 209, 153));
-    QCOMPARE(f.gbkp->geometry(), QRect(16, 264, 105, 73));
-    QCOMPARE(f.txtaps->geometry(), QRect(272, 208, 33, 21));
+    QCOMPARE(f.list("cmbbuild")->view()->font(), f.font());
+    QCOMPARE(f.memo("Memo1")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(f.memo("Memo1")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(f.memo("Memo1")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(f.memo("Memo1")->isReadOnly());
+    QCOMPARE(f.memo("Memo1")->geometry(), QRect(136, 344, 209, 153));
+    QCOMPARE(f.group("gbkp")->geometry(), QRect(16, 264, 105, 73));
+    QCOMPARE(f.entry("txtaps")->geometry(), QRect(272, 208, 33, 21));
 }
 
 namespace {
@@ -91,7 +98,7 @@ QImage open_pop_up(QComboBox* list)
 void startup_test::a_list_pop_up_looks_as_one_built_with_the_list()
 {
     window_page page;
-    QComboBox* list = page.form().cmbbuild;
+    QComboBox* list = page.form().list("cmbbuild");
     QComboBox plain(&page.form());
     plain.setStyle(list->style());
     plain.setFont(list->font());
@@ -114,14 +121,14 @@ void startup_test::a_list_pop_up_looks_as_one_built_with_the_list()
 void startup_test::outputs_take_no_typing()
 {
     window_page page;
-    QTest::keyClicks(page.form().txtstr, QStringLiteral("9"));
-    QCOMPARE(page.form().txtstr->text(), QString()); // outputs take no typing
+    QTest::keyClicks(page.form().output("txtstr"), QStringLiteral("9"));
+    QCOMPARE(page.form().output("txtstr")->text(), QString()); // outputs take no typing
 }
 
 void startup_test::a_long_session_keeps_the_cursor_and_selection_when_undo_restarts()
 {
     window_page page;
-    QLineEdit* status = page.form().txtaps;
+    QLineEdit* status = page.form().entry("txtaps");
     const auto type_and_take_back = [status](int times) {
         for (int i = 0; i < times; ++i) {
             QTest::keyClick(status, '5');
@@ -147,7 +154,8 @@ void startup_test::a_long_session_keeps_the_cursor_and_selection_when_undo_resta
     QCOMPARE(status->cursorPosition(), 0);
     QTest::keyClick(status, '3');
     QCOMPARE(status->text(), QStringLiteral("32"));
-    QCOMPARE(page.form().Memo1->toPlainText(), QStringLiteral("Please select a fighter type!"));
+    QCOMPARE(
+        page.form().memo("Memo1")->toPlainText(), QStringLiteral("Please select a fighter type!"));
 }
 
 void startup_test::program_written_values_show_whole()
@@ -156,10 +164,10 @@ void startup_test::program_written_values_show_whole()
     page.type_status(QStringLiteral("15"));
     page.type_height(QStringLiteral("5"));
     page.click("slugger");
-    QCOMPARE(page.form().txtwgt->text(), QStringLiteral("142"));
+    QCOMPARE(page.form().output("txtwgt")->text(), QStringLiteral("142"));
     // No fighter has a negative two-digit stat, so the program's own write stands in for one.
-    page.form().txtstr->set_text(QStringLiteral("-12"));
-    QCOMPARE(page.form().txtstr->text(), QStringLiteral("-12"));
+    page.form().output("txtstr")->set_text(QStringLiteral("-12"));
+    QCOMPARE(page.form().output("txtstr")->text(), QStringLiteral("-12"));
 }
 
 void startup_test::every_caption_fits_its_control()
@@ -191,11 +199,12 @@ void startup_test::kp_label_lies_hidden_beneath_the_buttons()
 {
     window_page page;
     TForm1& f = page.form();
-    const QRect covered = f.kp2->geometry().united(f.kp3->geometry());
-    QVERIFY(covered.contains(f.Label19->geometry()));
-    const auto children = f.gbkp->children();
-    QVERIFY(children.indexOf(f.Label19) < children.indexOf(f.kp2)); // drawn first, so beneath
-    QVERIFY(f.kp2->autoFillBackground() && f.kp3->autoFillBackground());
+    const QRect covered = f.button("kp2")->geometry().united(f.button("kp3")->geometry());
+    QVERIFY(covered.contains(f.label("Label19")->geometry()));
+    const auto children = f.group("gbkp")->children();
+    QVERIFY(children.indexOf(f.label("Label19"))
+        < children.indexOf(f.button("kp2"))); // drawn first, so beneath
+    QVERIFY(f.button("kp2")->autoFillBackground() && f.button("kp3")->autoFillBackground());
 }
 
 void startup_test::error_box_shows_the_message_with_title_icon_and_ok()
@@ -217,17 +226,17 @@ void startup_test::error_box_shows_the_message_with_title_icon_and_ok()
         box->button(QMessageBox::Ok)->click();
     });
     window_page::type_more(
-        page.form().txtaps, QStringLiteral(".")); // returns once the box is closed
+        page.form().entry("txtaps"), QStringLiteral(".")); // returns once the box is closed
 
     QCOMPARE(title, QStringLiteral("Varnholt v" VARNHOLT_VERSION));
     QCOMPARE(text, QStringLiteral("'5.' is not a valid integer value."));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     // The program goes on: the next edits recalculate.
-    QTest::keyClick(page.form().txtaps, Qt::Key_Backspace);
+    QTest::keyClick(page.form().entry("txtaps"), Qt::Key_Backspace);
     page.click("slugger");
-    QCOMPARE(page.form().txtaps->text(), QStringLiteral("5"));
-    QVERIFY(!page.form().txtstr->text().isEmpty());
+    QCOMPARE(page.form().entry("txtaps")->text(), QStringLiteral("5"));
+    QVERIFY(!page.form().output("txtstr")->text().isEmpty());
 }
 
 QTEST_MAIN(startup_test)

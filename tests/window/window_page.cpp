@@ -87,10 +87,12 @@ void window_page::pick(QComboBox* list, const QString& item)
 
 screen window_page::shown() const
 {
-    screen s { form_->txtstr->text(), form_->txtkp->text(), form_->txtspd->text(),
-        form_->txtagl->text(), form_->txtchn->text(), form_->txtcnd->text(), form_->txtwgt->text(),
-        form_->lbleff->text(), form_->lblper->text(), form_->lblscore->text(),
-        form_->Memo1->toPlainText(), {} };
+    screen s { form_->output("txtstr")->text(), form_->output("txtkp")->text(),
+        form_->output("txtspd")->text(), form_->output("txtagl")->text(),
+        form_->output("txtchn")->text(), form_->output("txtcnd")->text(),
+        form_->output("txtwgt")->text(), form_->label("lbleff")->text(),
+        form_->label("lblper")->text(), form_->label("lblscore")->text(),
+        form_->memo("Memo1")->toPlainText(), {} };
     for (const QString& name : radio_button_names()) {
         if (radio(qPrintable(name))->isChecked()) {
             s.checked << name;

@@ -34,14 +34,14 @@ public:
     const QStringList& errors() const { return errors_; }
     int passes() const { return passes_; } // completed recalculations, nested ones included
 
-    void type_status(const QString& text) { retype(form_->txtaps, text); }
-    void type_height(const QString& text) { retype(form_->txtheight, text); }
+    void type_status(const QString& text) { retype(form_->entry("txtaps"), text); }
+    void type_height(const QString& text) { retype(form_->entry("txtheight"), text); }
     static void type_more(QLineEdit* entry, const QString& text); // at the end of its text
     static void type_text(QWidget* target, const QString& text); // key by key, any characters
     void click(const char* radio_name);
     void pick(QComboBox* list, const QString& item);
-    void pick_cut(const QString& item) { pick(form_->cmbcuts, item); }
-    void pick_build(const QString& item) { pick(form_->cmbbuild, item); }
+    void pick_cut(const QString& item) { pick(form_->list("cmbcuts"), item); }
+    void pick_build(const QString& item) { pick(form_->list("cmbbuild"), item); }
 
     QRadioButton* radio(const char* name) const;
     screen shown() const;

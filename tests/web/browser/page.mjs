@@ -164,7 +164,7 @@ export class VarnholtPage {
 
   // The address fragment, once the page has written the latest one.
   async fragment() {
-    await this.tab.waitForFunction(() => !Module.varnholtFragmentTimer);
+    await this.tab.waitForFunction(() => !varnholt.address.timer);
     return this.tab.evaluate(() => location.hash.slice(1));
   }
 }
@@ -222,4 +222,57 @@ export async function enterFighter(page, f) {
   await page.pick('cmbbuild', itemOf.build[f.build ?? 'normal']);
   await page.typeHeight(f.height);
   await page.typeStatus(f.status);
+}
+
+export const figures = ['STR', 'KP', 'SPD', 'AGL', 'CHN', 'CND', 'end', 'stun', 'end_percent', 'scoring', 'weight'];
+
+// A plan as the page's fields hold it, on varnholt-cli table's command line, its bounds in the
+// order the page lists them.
+export function cliArgs(plan) {
+  const args = ['--status', plan.status ?? '0', '--height', plan.height ?? 'any'];
+  for (const key of ['cut', 'build', 'template', 'bias', 'kp', 'chn', 'cnd']) {
+    args.push(`--${key}`, plan.sets?.[key]?.join(',') || 'any');
+  }
+  for (const field of figures) {
+    for (const end of ['min', 'max']) {
+      if (plan[end]?.[field] !== undefined) {
+        args.push(`--${end}`, `${field}=${plan[end][field]}`);
+      }
+    }
+  }
+  // The page sorts by Scoring Rating unless told otherwise; '' is the listing order.
+  const sort = plan.sort ?? 'scoring';
+  if (sort) {
+    args.push('--sort', sort);
+  }
+  if ((plan.top ?? '20') !== 'all') {
+    args.push('--top', plan.top ?? '20');
+  }
+  return args;
+}
+
+// Types over a field of the plan, found by its selector, as a person would.
+export async function retypePlan(page, selector, text) {
+  await page.tab.click(selector, { count: 3 });
+  await page.shortcut('KeyA', 'selectAll');
+  if (text === '') {
+    await page.tab.keyboard.press('Backspace');
+  } else {
+    await page.tab.keyboard.type(text);
+  }
+}
+
+// Opens a section below the window by its title, as a person clicks it, and waits until it shows
+// the window's fighter.
+export async function openSection(page, key) {
+  await page.tab.click(`#advice-${key}-title`);
+  await page.tab.waitForSelector(`#advice-${key}[open][data-drawn]`);
+  await adviceSettled(page);
+}
+
+// Waits until every open section below the window shows what the window holds now.
+export async function adviceSettled(page) {
+  await page.tab.waitForFunction(() => !document.getElementById('advice').hasAttribute('data-pending')
+    && [...document.querySelectorAll('.advice-part[open]')].every((part) =>
+      part.getAttribute('data-drawn') === part.getAttribute('data-wanted')));
 }

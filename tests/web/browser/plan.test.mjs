@@ -7,7 +7,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  cli, cliFighter, closeBrowser, expectedScreen, launchBrowser, openPage, outputs, settled, wide,
+  cli, cliArgs, cliFighter, closeBrowser, expectedScreen, figures, launchBrowser, openPage, outputs, retypePlan,
+  settled, wide,
 } from './page.mjs';
 
 let browser;
@@ -15,16 +16,6 @@ before(async () => {
   browser = await launchBrowser();
 });
 after(() => closeBrowser(browser));
-
-async function retypePlan(page, selector, text) {
-  await page.tab.click(selector, { count: 3 });
-  await page.shortcut('KeyA', 'selectAll');
-  if (text === '') {
-    await page.tab.keyboard.press('Backspace');
-  } else {
-    await page.tab.keyboard.type(text);
-  }
-}
 
 // Fills the plan as a person would: the sets' boxes ticked, the bounds typed once the Bounds are
 // open, the entries typed over, the lists picked.
@@ -53,30 +44,6 @@ async function enterPlan(page, plan) {
     await page.tab.select('#plan-sort', plan.sort);
   }
   await settled(page);
-}
-
-const figures = ['STR', 'KP', 'SPD', 'AGL', 'CHN', 'CND', 'end', 'stun', 'end_percent', 'scoring', 'weight'];
-
-// The same query on varnholt-cli's command line, its bounds in the order the page lists them.
-function cliArgs(plan) {
-  const args = ['--status', plan.status ?? '0', '--height', plan.height ?? 'any'];
-  for (const key of ['cut', 'build', 'template', 'bias', 'kp', 'chn', 'cnd']) {
-    args.push(`--${key}`, plan.sets?.[key]?.join(',') || 'any');
-  }
-  for (const field of figures) {
-    for (const end of ['min', 'max']) {
-      if (plan[end]?.[field] !== undefined) {
-        args.push(`--${end}`, `${field}=${plan[end][field]}`);
-      }
-    }
-  }
-  if (plan.sort) {
-    args.push('--sort', plan.sort);
-  }
-  if ((plan.top ?? '20') !== 'all') {
-    args.push('--top', plan.top ?? '20');
-  }
-  return args;
 }
 
 // What the text table says: its first line, its headings and its cells, or its note.
@@ -113,7 +80,8 @@ const queries = {
     min: { CND: '12' }, max: { STR: '10' },
   },
   'a height range in listing order, every row': {
-    status: '3', height: '-2..0', top: 'all', sets: { template: ['flasher'], cut: ['low'], build: ['normal'] },
+    status: '3', height: '-2..0', top: 'all', sort: '',
+    sets: { template: ['flasher'], cut: ['low'], build: ['normal'] },
   },
   'an empty result': { status: '15', height: '5', min: { scoring: '99999' } },
 };
@@ -171,6 +139,52 @@ test('a refused value is shown by its field in varnholt-cli\'s words; the result
   await page.close();
 });
 
+test('a refusal goes once its field\'s text is valid again, in every field', async () => {
+  const page = await openPage(browser, { viewport: wide });
+  await enterPlan(page, { status: '15', height: '5' });
+  await page.tab.click('.plan-bounds summary');
+  const refusal = () => page.tab.evaluate(() => ({
+    messages: [...document.querySelectorAll('.plan-error')].map((e) => e.textContent).join(''),
+    invalid: document.querySelectorAll('[aria-invalid]').length,
+  }));
+  const fields = [['#plan-status', 'x', '15'], ['#plan-height', '26', '5'], ['#plan-top', '0', '20']];
+  for (const end of ['min', 'max']) {
+    for (const figure of figures) {
+      fields.push([`input[data-key="${end}"][data-field="${figure}"]`, 'abc', '']);
+    }
+  }
+  for (const [selector, refused, valid] of fields) {
+    await retypePlan(page, selector, refused);
+    await settled(page);
+    const shown = await refusal();
+    assert.ok(shown.messages !== '' && shown.invalid === 1, `${selector}: ${JSON.stringify(shown)}`);
+    await retypePlan(page, selector, valid);
+    await settled(page);
+    assert.deepEqual(await refusal(), { messages: '', invalid: 0 }, selector);
+  }
+  await page.close();
+});
+
+test('the sorted heading says which way it sorts', async () => {
+  const page = await openPage(browser, { viewport: wide });
+  for (const [sort, order] of [['scoring', 'descending'], ['weight', 'ascending'], ['', null]]) {
+    await enterPlan(page, { status: '12', height: '3', sort });
+    const sorted = await page.tab.$$eval('#plan-results th[aria-sort]',
+      (cells) => cells.map((th) => [th.querySelector('button').dataset.sort, th.getAttribute('aria-sort')]));
+    assert.deepEqual(sorted, order ? [[sort, order]] : [], sort);
+  }
+  await page.close();
+});
+
+test('the plan answers at the largest Status and goes on answering', async () => {
+  const page = await openPage(browser, { viewport: wide });
+  await enterPlan(page, { status: '2147483647', height: '5', top: '3' });
+  await enterPlan(page, { status: '15', height: '5', top: '3' });
+  assert.deepEqual(await shownTable(page), cliTable({ status: '15', height: '5', top: '3' }));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 function cliError(args) {
   try {
     cli(['table', ...args]);
@@ -199,7 +213,12 @@ test('choosing a row, or a point of the chart, shows that fighter in the window'
   const shown = await page.shown();
   delete shown.checked;
   assert.deepEqual(shown, expectedScreen(cliFighter(fighterOf(front.at(-1)))));
-  assert.match(await page.tab.$eval('#plan-chart-note', (n) => n.textContent), /: Status 20, height /);
+  const said = await page.tab.$eval('#plan-chart-note', (n) => n.textContent);
+  assert.match(said, /: Status 20, height /);
+  // A point of the front says how many fighters it stands for, as any other point does.
+  const count = Number(await page.tab.$$eval('#plan-chart .on-front', (c) => c.at(-1).dataset.count));
+  assert.ok(count >= 1);
+  assert.equal(said.endsWith(` (${count})`), count > 1, said);
   // The front's first point under the finger.
   await (await page.tab.$('#plan-chart .on-front')).tap();
   const tapped = await page.shown();
@@ -233,7 +252,7 @@ function lonelyDots(page, count) {
 }
 
 test('pointing at or tapping a dot off the front names its fighter; choosing it shows that fighter', async () => {
-  const plan = { status: '15', height: '5', sets: { cut: ['normal'], template: ['slugger'] }, top: '3' };
+  const plan = { status: '15', height: '5', sets: { cut: ['normal'], template: ['slugger'] }, top: '3', sort: '' };
   const page = await openPage(browser, { viewport: wide,
     fragment: '#plan.status=15&plan.height=5&plan.cut=normal&plan.build=any&plan.template=slugger&plan.top=3' });
   await settled(page);
@@ -260,7 +279,9 @@ test('pointing at or tapping a dot off the front names its fighter; choosing it 
     },
     ({ x, y }) => page.tab.touchscreen.tap(x, y),
   ];
-  for (const [n, dot] of dots.entries()) {
+  for (const n of dots.keys()) {
+    // Showing a fighter brings the window into view: the chart is scrolled back to each time.
+    const dot = (await lonelyDots(page, n + 1))[n];
     const [across, up, count] = dot.point;
     // The first fighter at that point in listing order, as varnholt-cli names and computes it.
     const at = rows.filter((r) => r.weight === String(across) && r.scoring === String(up));
@@ -427,11 +448,137 @@ test('on a phone the plan stands below the window and nothing scrolls sideways',
   assert.equal(layout.scroll, 360);
   assert.deepEqual([layout.window.width, layout.window.height], [360, 509]);
   assert.ok(layout.plan.top >= layout.window.bottom && layout.plan.right <= 360, JSON.stringify(layout));
-  // F6 goes from the plan to the window and back.
+  // F6 goes from the plan to the window, the sections below it and back to the plan.
   await page.tab.keyboard.press('F6');
   assert.deepEqual(await page.focused(), { id: 'txtaps', wholeTextSelected: true });
   await page.tab.keyboard.press('F6');
+  assert.deepEqual(await page.focused(), { id: 'advice-whatif-title', wholeTextSelected: false });
+  await page.tab.keyboard.press('F6');
   assert.deepEqual(await page.focused(), { id: 'plan-status', wholeTextSelected: true });
   assert.deepEqual((await page.shown()).outputs, outputs.map(() => ''));
+  await page.close();
+});
+
+test('when nothing matches, the plan names each bound\'s toll and the nearest fighters, one click from the window', async () => {
+  const page = await openPage(browser, { viewport: wide });
+  const plan = { status: '15', height: '4..5', min: { scoring: '4500' }, max: { weight: '95' } };
+  await enterPlan(page, plan);
+  const said = cli(['table', ...cliArgs(plan)]).trimEnd().split('\n').slice(2).map((l) => l.trim());
+  const shown = await page.tab.evaluate(() => {
+    const misses = document.getElementById('plan-misses');
+    return { hidden: misses.hidden, lines: [...misses.querySelectorAll('p, li')].map((e) => e.textContent.trim()),
+      most: [...misses.querySelectorAll('#plan-tolls strong')].map((e) => e.textContent.trim()),
+      nearest: [...misses.querySelectorAll('#plan-nearest li')].map((li) => li.dataset.fighter) };
+  });
+  // Each nearest fighter's line, then its buttons.
+  assert.equal(shown.hidden, false);
+  assert.deepEqual(shown.lines.map((l) => l.replace(/ShowPinKeep$/, '')), said);
+  assert.deepEqual(shown.most, said.filter((l) => l.endsWith(', the most')));
+  await page.tab.click('#plan-nearest li:nth-child(2) button[data-action="show"]');
+  const { checked, ...figures } = await page.shown();
+  assert.deepEqual(figures, expectedScreen(cliFighter(fighterOf(shown.nearest[1]))));
+  // Show brought the window into view; the Pin is reached from the keyboard.
+  await page.tab.focus('#plan-nearest li:nth-child(1) button[data-action="pin"]');
+  await page.tab.keyboard.press('Enter');
+  assert.deepEqual(await page.tab.$$eval('#plan-compare [data-action="unpin"]', (b) => b.map((x) => x.dataset.fighter)),
+    [shown.nearest[0]]);
+  // A search that finds fighters again has no nearest misses.
+  await enterPlan(page, { min: { scoring: '' } });
+  assert.equal(await page.tab.$eval('#plan-misses', (m) => m.hidden), true);
+  await page.close();
+});
+
+test('Show and Pin say why the window cannot take a fighter of a Status it does not hold', async () => {
+  const page = await openPage(browser, { viewport: wide });
+  await enterPlan(page, { status: '1000', height: '5', top: '1' });
+  const before = await page.shown();
+  const message = 'The window\'s Status holds at most 3 digits, so this fighter can be neither shown in it nor pinned.';
+  for (const action of ['show', 'pin']) {
+    await page.tab.click(`#plan-results tbody tr button[data-action="${action}"]`);
+    assert.equal(await page.tab.$eval('#plan-message', (m) => m.textContent), message);
+  }
+  assert.deepEqual(await page.shown(), before);
+  assert.equal(await page.tab.$$eval('#plan-compare th', (t) => t.length), 0);
+  await enterPlan(page, { status: '999' });
+  await page.tab.click('#plan-results tbody tr button[data-action="show"]');
+  assert.equal(await page.tab.$eval('#plan-message', (m) => m.textContent), '');
+  assert.equal(await page.tab.$eval('#txtaps', (e) => e.value), '999');
+  await page.close();
+});
+
+test('the plan starts on the window\'s Status sorted by Scoring Rating; a link\'s unreadable plan is said in one line', async () => {
+  const start = await openPage(browser, { viewport: wide,
+    fragment: '#status=15&height=5&cut=normal&build=normal&template=slugger&bias=none&kp=none&chn=average&cnd=average' });
+  await settled(start);
+  assert.deepEqual(await shownTable(start), cliTable({ status: '15', height: 'any' }));
+  assert.equal(await start.tab.$eval('#plan-message', (m) => m.textContent), '');
+  await start.close();
+  for (const fragment of ['#plan.status=15', '#plan.status=15&plan.height=9..1', '#plan.bogus=1']) {
+    const page = await openPage(browser, { viewport: wide, fragment });
+    await settled(page);
+    assert.equal(await page.tab.$eval('#plan-message', (m) => m.textContent),
+      'The plan in this link cannot be read, so the plan starts as it always does.', fragment);
+    assert.deepEqual(await shownTable(page), cliTable({ status: '0', height: 'any' }), fragment);
+    await page.close();
+  }
+});
+
+test('from the plan\'s fields the keyboard skips to the results', async () => {
+  const page = await openPage(browser, { viewport: wide });
+  await page.tab.focus('#plan-status');
+  await page.tab.keyboard.down('Shift');
+  await page.tab.keyboard.press('Tab');
+  await page.tab.keyboard.up('Shift');
+  assert.equal(await page.tab.evaluate(() => document.activeElement.id), 'plan-skip');
+  await page.tab.keyboard.press('Enter');
+  assert.equal(await page.tab.evaluate(() => document.activeElement.id), 'plan-line');
+  assert.equal(await page.tab.$eval('.keys-hint', (h) => getComputedStyle(h).display), 'inline');
+  await page.close();
+});
+
+test('on a 360 × 640 touch screen each result is a card, every plan control takes a finger, Show brings the window', async () => {
+  const phone = { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  const page = await openPage(browser, { viewport: phone });
+  await enterPlan(page, { status: '15', height: 'any', sort: 'end' });
+  const card = await page.tab.evaluate(() => {
+    const row = document.querySelector('#plan-results tbody tr');
+    const place = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.right, r.top]; };
+    const cell = (key) => place(row.querySelector(`td[data-key="${key}"]`));
+    const scroller = document.querySelector('.plan-scroll');
+    return {
+      page: document.documentElement.scrollWidth, inner: scroller.scrollWidth - scroller.clientWidth,
+      row: place(row), template: cell('template'), sorted: cell('end'), weight: cell('weight'),
+      stun: cell('stun'), show: place(row.querySelector('[data-action="show"]')),
+      pin: place(row.querySelector('[data-action="pin"]')),
+      first: row.querySelector('td.sorted').getAttribute('data-heading'),
+      hints: [...document.querySelectorAll('.keys-hint')].map((h) => getComputedStyle(h).display),
+    };
+  });
+  assert.equal(card.page, 360);
+  assert.equal(card.inner, 0);
+  for (const part of ['template', 'sorted', 'weight', 'show', 'pin']) {
+    assert.ok(card[part][0] >= 0 && card[part][1] <= 360, `${part} ${card[part]}`);
+  }
+  // The sorted figure and the weight before the other figures, the buttons last.
+  assert.ok(card.sorted[2] <= card.stun[2] && card.weight[2] <= card.stun[2], JSON.stringify(card));
+  assert.ok(card.show[2] - card.row[2] < 200, JSON.stringify(card));
+  assert.equal(card.first, 'end');
+  assert.deepEqual(card.hints, ['none', 'none']);
+  await page.tab.click('.plan-bounds summary');
+  await page.tab.click('#plan-results tbody tr:nth-child(1) button[data-action="pin"]');
+  const small = await page.tab.evaluate(() => [...document.querySelectorAll(
+    '#plan button, #plan input[type=text], #plan input[type=file], #plan select, .plan-set label, .plan-bounds summary')]
+    .filter((e) => e.getClientRects().length && e.id !== 'plan-skip')
+    .map((e) => ({ what: e.outerHTML.slice(0, 60), box: e.getBoundingClientRect(), font: parseFloat(getComputedStyle(e).fontSize) }))
+    .filter(({ box, font }) => box.width < 44 || box.height < 44 || font < 16)
+    .map(({ what, box, font }) => `${what} ${box.width}×${box.height} ${font}px`));
+  assert.deepEqual(small, []);
+  await page.tab.$eval('#plan-results tbody tr:nth-child(2) button[data-action="show"]', (b) => b.scrollIntoView());
+  await (await page.tab.$('#plan-results tbody tr:nth-child(2) button[data-action="show"]')).tap();
+  const view = await page.tab.evaluate(() => ({ focus: document.activeElement.id,
+    top: document.getElementById('txtaps').getBoundingClientRect().top }));
+  assert.equal(view.focus, 'txtaps');
+  assert.ok(view.top >= 0 && view.top < 640, JSON.stringify(view));
+  assert.deepEqual(page.errors, []);
   await page.close();
 });

@@ -23,6 +23,14 @@ after(async () => {
 const call = (name, ...args) => page.tab.evaluate((fn, texts) =>
   ccall(fn, 'string', texts.map(() => 'string'), texts), name, args);
 
+// The plan's pairs as text fields of those keys would hand them over, each value as typed.
+const asFields = (plan) => plan.split('&').map((pair) => {
+  const [key, value] = pair.split('=');
+  return `text\t${key}\t\t\t${decodeURIComponent(value)}`;
+}).join('\n');
+const answerTo = async (plan) =>
+  JSON.parse(await call('varnholt_plan', asFields(plan), 'weight', 'scoring'));
+
 const table = (args) => execFileSync(cli, ['table', ...args], { encoding: 'utf8' });
 
 const searches = [
@@ -40,9 +48,9 @@ const searches = [
 
 for (const { plan, args } of searches) {
   test(`the page's plan answers as varnholt-cli table ${args.join(' ')}`, async () => {
-    assert.equal(await call('varnholt_plan_csv', plan), table([...args, '--format', 'csv']));
+    assert.equal(await call('varnholt_plan_csv', asFields(plan)), table([...args, '--format', 'csv']));
     const [line, heading, ...rows] = table(args).trimEnd().split('\n');
-    const answer = JSON.parse(await call('varnholt_plan', plan));
+    const answer = await answerTo(plan);
     assert.deepEqual(answer.errors, []);
     assert.equal(answer.line, line);
     assert.deepEqual(answer.columns.map((c) => c.heading), heading.trim().split(/ +/));
@@ -51,27 +59,28 @@ for (const { plan, args } of searches) {
 }
 
 test('a refused plan names its key with varnholt-cli\'s words and lists nothing', async () => {
-  const answer = JSON.parse(await call('varnholt_plan', 'status=15&height=5&top=0'));
+  const answer = await answerTo('status=15&height=5&top=0');
   assert.equal(answer.errors.length, 1);
   assert.equal(answer.errors[0].key, 'top');
   const refusal = spawnSync(cli, ['table', '--status', '15', '--height', '5', '--top', '0'],
     { encoding: 'utf8' });
   assert.ok(refusal.stderr.includes(answer.errors[0].message), refusal.stderr);
-  assert.deepEqual(answer.rows, []);
-  assert.equal(await call('varnholt_plan_csv', 'status=15&height=5&top=0'), '');
+  assert.equal(answer.rows, undefined);
+  assert.equal(await call('varnholt_plan_csv', asFields('status=15&height=5&top=0')), '');
 });
 
 test('the plan rides in the shared address beside the fighter', async () => {
   const plan = 'status=15&height=any&min=cnd:12&sort=scoring';
-  const link = await call('varnholt_plan_link', plan);
+  const { link } = await answerTo(plan);
   assert.equal(link, 'plan.status=15&plan.height=any&plan.min=cnd:12&plan.sort=scoring');
   const fighter = 'status=15&height=5&cut=normal&build=normal&template=slugger&bias=none&kp=none'
     + '&chn=average&cnd=average';
   // As the fields hold it: every set, table's defaults filled in.
-  assert.equal(await call('varnholt_plan_from_fragment', `${fighter}&${link}`),
-    'status=15&height=any&cut=low&build=normal&template=any&bias=any&kp=any&chn=any&cnd=any'
-    + '&min=CND:12&sort=scoring&top=20');
-  assert.equal(await call('varnholt_plan_from_fragment', `${fighter}&plan.status=15&plan.height=99`), '');
+  const keys = ['status', 'height', 'cut', 'build', 'template', 'bias', 'kp', 'chn', 'cnd', 'min', 'sort', 'top'];
+  const fields = keys.map((key) => `text\t${key}\t\t\t`).join('\n');
+  assert.equal(await call('varnholt_plan_fields', `${fighter}&${link}`, fields),
+    ['15', 'any', 'low', 'normal', 'any', 'any', 'any', 'any', 'any', 'CND:12', 'scoring', '20'].join('\n'));
+  assert.equal(await call('varnholt_plan_fields', `${fighter}&plan.status=15&plan.height=99`, fields), '');
 
   const shared = await openPage(browser, { fragment: `#${fighter}&${link}` });
   assert.deepEqual(await shared.tab.evaluate(() => [txtaps.value, txtheight.value]), ['15', '5']);

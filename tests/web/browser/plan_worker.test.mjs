@@ -40,7 +40,7 @@ async function retype(page, selector, text) {
 function cliRows(status, weight) {
   const out = cli(['table', '--status', status, '--height', 'any', '--cut', 'any', '--build', 'any',
     '--template', 'any', '--bias', 'any', '--kp', 'any', '--chn', 'any', '--cnd', 'any',
-    '--max', `weight=${weight}`, '--top', '20']);
+    '--max', `weight=${weight}`, '--sort', 'scoring', '--top', '20']);
   const [line, , ...rows] = out.trimEnd().split('\n');
   return { line, rows: rows.map((r) => r.trim().split(/\s+/)) };
 }

@@ -42,10 +42,12 @@ test('opens as the window does: stored texts, defaults, nothing calculated, Stat
   await page.close();
 });
 
-test('the page is one file under 300 KB, under 120 KB compressed', () => {
+// The window with the sections below it, the plan with its nearest fighters, the kept fighters.
+test('the page is one file under 420 KB, under 155 KB compressed', () => {
   const page = fs.readFileSync(pageFile);
-  assert.ok(page.length < 300 * 1024, `${page.length} bytes`);
-  assert.ok(zlib.gzipSync(page, { level: 9 }).length < 120 * 1024);
+  assert.ok(page.length < 420 * 1024, `${page.length} bytes`);
+  const compressed = zlib.gzipSync(page, { level: 9 }).length;
+  assert.ok(compressed < 155 * 1024, `${compressed} bytes compressed`);
   assert.doesNotMatch(page.toString(), /<script[^>]+src=|<link[^>]+href=|\.wasm"/);
 });
 
@@ -128,9 +130,13 @@ test('every input and output has a name for screen readers, and results are anno
     root: await page.tab.$('#Form1') });
   const plan = await page.tab.accessibility.snapshot({ interestingOnly: false,
     root: await page.tab.$('#plan') });
+  const planNames = [];
   (function walk(node) {
     if (['textbox', 'combobox', 'checkbox', 'button', 'table', 'group'].includes(node.role)) {
       assert.ok(node.name, `a ${node.role} of the plan without a name`);
+    }
+    if (['textbox', 'combobox', 'group'].includes(node.role)) {
+      planNames.push(node.name);
     }
     (node.children ?? []).forEach(walk);
   })(plan);
@@ -152,6 +158,12 @@ test('every input and output has a name for screen readers, and results are anno
   assert.equal(named.radio.length, 20);
   assert.ok(named.radio.every((name) => name.length > 0), named.radio.join());
   assert.deepEqual(named.group, ['Templates', 'Stat Bias', 'KP', 'CHN', 'CND']);
+  // A list of the form's fields tells the plan's from the window's, each keeping its caption.
+  const windowNames = [...named.textbox, ...named.combobox, ...named.group];
+  assert.deepEqual(planNames.filter((name) => windowNames.includes(name)), []);
+  for (const name of ['Status', 'Height', 'Cut', 'Build', 'Templates', 'Stat Bias', 'KP', 'CHN', 'CND']) {
+    assert.ok(planNames.includes(`Plan: ${name}`), `${name}: ${planNames.join(', ')}`);
+  }
   // The entries say what they take, as in the window.
   assert.equal(described.Status, '0 or more');
   assert.equal(described.Height, '-2 to 25');
