@@ -135,19 +135,15 @@ const std::vector<varnholt::cases::behaviour_case>& all_cases()
     return read;
 }
 
-const char* const radio_buttons[]
-    = { "slugger", "clincher", "ropist", "dancer", "sissy", "flasher", "balanced", "bias1", "bias2",
-          "bias3", "bias4", "kp1", "kp2", "kp3", "chn1", "chn2", "chn3", "cnd1", "cnd2", "cnd3" };
-
 // What a field shows, with this window's line breaks as the cases write them.
 std::string field(const window_state& s, const std::string& name)
 {
     if (name == "checked") {
         std::string names;
-        for (const char* button : radio_buttons) {
-            if (s.checked(button)) {
+        for (const varnholt::control_layout& c : varnholt::form_layout()) {
+            if (c.kind == varnholt::control_kind::radio && s.checked(c.name)) {
                 names += names.empty() ? "" : " ";
-                names += button;
+                names += c.name;
             }
         }
         return names;
