@@ -1,8 +1,10 @@
 #include "process.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -68,50 +70,81 @@ int wait_for_exit(pid_t pid, std::chrono::milliseconds timeout)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string run(const std::vector<std::string>& command, int* code)
+namespace {
+
+// Until the descriptor has something to read (or its end); false when the deadline comes first.
+bool readable_by(int fd, std::chrono::steady_clock::time_point deadline)
 {
-    const child_process child = start(command, child_output::piped);
-    close(child.to_child);
-    std::string out;
-    char buffer[4096];
     for (;;) {
-        const ssize_t got = read(child.from_child, buffer, sizeof(buffer));
-        if (got < 0 && errno == EINTR) {
-            continue;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd watched { fd, POLLIN, 0 };
+        const int ready = poll(&watched, 1, static_cast<int>(std::max<long>(left.count(), 0)));
+        if (ready > 0) {
+            return true;
         }
-        if (got <= 0) {
-            break;
+        if (ready == 0) {
+            return false;
         }
-        out.append(buffer, static_cast<std::size_t>(got));
+        if (errno != EINTR) {
+            throw std::runtime_error("poll failed");
+        }
     }
-    close(child.from_child);
-    const int status = wait_for_exit(child.pid, std::chrono::minutes(2));
-    if (code != nullptr) {
-        *code = status;
-    }
-    return out;
 }
 
-bool read_line(int fd, std::string& line)
+// Whatever is there to read now, appended; false at the end of the stream.
+bool read_some(int fd, std::string& into)
 {
-    line.clear();
-    char c = 0;
+    char buffer[4096];
     for (;;) {
-        const ssize_t got = read(fd, &c, 1);
+        const ssize_t got = read(fd, buffer, sizeof(buffer));
         if (got < 0 && errno == EINTR) {
             continue;
         }
         if (got <= 0) {
             return false;
         }
-        if (c == '\n') {
-            break;
+        into.append(buffer, static_cast<std::size_t>(got));
+        return true;
+    }
+}
+
+} // namespace
+
+std::string run(
+    const std::vector<std::string>& command, std::chrono::milliseconds timeout, int* code)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const child_process child = start(command, child_output::piped);
+    close(child.to_child);
+    std::string out;
+    while (readable_by(child.from_child, deadline) && read_some(child.from_child, out)) { }
+    close(child.from_child);
+    const auto left = std::max(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   deadline - std::chrono::steady_clock::now()),
+        std::chrono::milliseconds(0));
+    const int status = wait_for_exit(child.pid, left);
+    if (code != nullptr) {
+        *code = status;
+    }
+    return out;
+}
+
+bool line_reader::next(
+    std::string& line, std::chrono::steady_clock::time_point deadline, const std::string& who)
+{
+    std::size_t end = buffered_.find('\n');
+    while (end == std::string::npos) {
+        if (!readable_by(fd_, deadline)) {
+            throw std::runtime_error(who + " did not answer in time");
         }
-        line += c;
+        if (!read_some(fd_, buffered_)) {
+            return false;
+        }
+        end = buffered_.find('\n');
     }
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-    }
+    line.assign(buffered_, 0, end > 0 && buffered_[end - 1] == '\r' ? end - 1 : end);
+    buffered_.erase(0, end + 1);
     return true;
 }
 

@@ -25,11 +25,28 @@ child_process start(
 // The exit code, or -1 after killing it when it does not end in time.
 int wait_for_exit(pid_t pid, std::chrono::milliseconds timeout);
 
-// Runs a program to its end; its standard output, and its exit code in code.
-std::string run(const std::vector<std::string>& command, int* code = nullptr);
+// Runs a program to its end; its standard output, and its exit code in code (-1: killed when it
+// had not ended in time).
+std::string run(const std::vector<std::string>& command, std::chrono::milliseconds timeout,
+    int* code = nullptr);
 
-// One line from a pipe, without its line break; false at the end of the stream.
-bool read_line(int fd, std::string& line);
+// The lines a child writes to a pipe, each awaited until a deadline.
+class line_reader {
+public:
+    explicit line_reader(int fd = -1)
+        : fd_(fd)
+    {
+    }
+
+    // The next line, without its line break; false at the end of the stream. Throws when no
+    // whole line has come by the deadline, naming `who`.
+    bool next(
+        std::string& line, std::chrono::steady_clock::time_point deadline, const std::string& who);
+
+private:
+    int fd_;
+    std::string buffered_;
+};
 
 void write_all(int fd, const std::string& text);
 

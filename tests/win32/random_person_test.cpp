@@ -10,10 +10,10 @@
 
 #include "random_actions.h"
 #include "shortest_sequence.h"
+#include "test_paths.h"
 #include "varnholt_window.h"
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -28,19 +28,12 @@ namespace {
 
 using namespace varnholt::model;
 
-struct paths {
-    std::string program; // varnholt.exe
-    std::string probe; // win32_probe.exe
-    std::string prefix; // the private wine prefix
-};
-paths given;
-
 constexpr std::array<const char*, 7> output_names { "txtstr", "txtkp", "txtspd", "txtagl", "txtchn",
     "txtcnd", "txtwgt" };
 
-// Long enough for wine to take keys that change nothing on the screen.
+// Long enough for wine to take keys that change nothing on the screen: nothing shows when they
+// have arrived. Keys reach the window in order, so one that is later still lands where it should.
 constexpr auto quiet_time = std::chrono::milliseconds(30);
-constexpr auto settle_time = std::chrono::seconds(3);
 
 std::string utf8(std::u16string_view ascii)
 {
@@ -278,7 +271,7 @@ private:
             std::this_thread::sleep_for(quiet_time);
         }
         shown_ = w;
-        const auto end = std::chrono::steady_clock::now() + settle_time;
+        const auto end = std::chrono::steady_clock::now() + waits::settle;
         static const std::string compared = compared_values();
         window_state now = window_.read(compared);
         std::string found = differences(now, w);
@@ -289,11 +282,11 @@ private:
         }
         if (found.empty() && w.box) {
             desktop_.input().press("Return");
-            // Until the window is active again: a click before that can be lost.
-            window_.wait_until(
-                [](const window_state& s) { return !s.error_box_open() && !s.focus().empty(); },
-                "the error box closes", "focus popups");
+            window_.wait_until([](const window_state& s) { return !s.error_box_open(); },
+                "the error box closes", "popups");
             window_.wait_until_only_the_form_is_on_screen();
+            // Until the window is active again: a click before that can be lost.
+            window_.activate_by_title_bar();
             shown_.box.reset();
         }
         return found;
@@ -401,16 +394,3 @@ TEST(win32_random_person, random_actions_match_the_model)
 
 } // namespace
 } // namespace win32_test
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    std::signal(SIGPIPE, SIG_IGN); // a probe that died is an error to report, not a silent end
-    if (argc != 4) {
-        std::fprintf(
-            stderr, "usage: %s [gtest options] VARNHOLT_EXE PROBE_EXE WINE_PREFIX\n", argv[0]);
-        return 2;
-    }
-    win32_test::given = { argv[1], argv[2], argv[3] };
-    return RUN_ALL_TESTS();
-}

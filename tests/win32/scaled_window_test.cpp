@@ -1,7 +1,7 @@
 // varnholt.exe at the display scales of today's screens, 100 % to 200 %, as wine's dpi setting
-// gives them: the window and its fonts grow from the 96-dpi layout, every radio button takes a
-// click anywhere in its stored rectangle, every caption and list item shows whole and each stored
-// line of the memo stays one line.
+// gives them: the window and its fonts grow from the 96-dpi layout, every control a person
+// clicks takes a click in its stored rectangle, every caption and list item shows whole and each
+// stored line of the memo stays one line.
 
 #include "form_layout.h"
 #include "test_paths.h"
@@ -9,8 +9,10 @@
 #include "vocabulary.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -68,34 +70,86 @@ protected:
         ASSERT_NEAR(client.width, varnholt::client_width * dpi / 96.0, 1) << "at " << dpi << " dpi";
         ASSERT_NEAR(client.height, varnholt::client_height * dpi / 96.0, 1)
             << "at " << dpi << " dpi";
-        expect_circles_scaled(dpi);
-        expect_captions_whole();
-        const window_state strays = desktop->ask("strays");
-        for (const control_layout& c : varnholt::form_layout()) {
-            if (c.kind == control_kind::group) {
-                EXPECT_EQ(strays.value(std::string(c.name) + ".stray"), "0")
-                    << "pixels inside " << c.name << " that no button drew, at " << dpi << " dpi";
-            }
+        const std::string at = " at " + std::to_string(dpi) + " dpi";
+        const auto circles = [dpi](const window_state& g) { return circles_unscaled(g, dpi); };
+        EXPECT_EQ(ask_until_drawn("glyphs", circles).problems, "") << at;
+        EXPECT_EQ(ask_until_drawn("captions", captions_cut).problems, "") << at;
+        EXPECT_EQ(ask_until_drawn("strays", strays_in_groups).problems, "") << at;
+    }
+
+    // Asks the probe for a report of the screen until `problems` finds none in it, waits::settle
+    // at most: what the window draws reaches the X screen a moment later, later still on a busy
+    // machine. The last report, and its problems one a line.
+    struct screen_report {
+        window_state shown;
+        std::string problems;
+    };
+    static screen_report ask_until_drawn(
+        const std::string& report, const std::function<std::string(const window_state&)>& problems)
+    {
+        const auto end = std::chrono::steady_clock::now() + waits::settle;
+        screen_report last { desktop->ask(report), {} };
+        last.problems = problems(last.shown);
+        while (!last.problems.empty() && std::chrono::steady_clock::now() < end) {
+            last.shown = desktop->ask(report);
+            last.problems = problems(last.shown);
         }
+        return last;
     }
 
     // The classic circle sits in a square of 13 pixels at 96 dpi, which grows by its inner 12;
     // its outline fills most of that square.
-    void expect_circles_scaled(int dpi)
+    static std::string circles_unscaled(const window_state& glyphs, int dpi)
     {
-        const window_state glyphs = desktop->ask("glyphs");
         const int square = 12 * dpi / 96 + 1;
+        std::string found;
         for (const control_layout& c : varnholt::form_layout()) {
             if (c.kind != control_kind::radio) {
                 continue;
             }
             const std::string name(c.name);
-            ASSERT_TRUE(glyphs.has(name + ".glyph")) << name;
             const screen_rect circle = glyphs.rect(name + ".glyph");
-            EXPECT_LE(circle.height, square) << name << " at " << dpi << " dpi";
-            EXPECT_GE(circle.height, square * 85 / 100) << name << " at " << dpi << " dpi";
-            EXPECT_NEAR(circle.width, circle.height, 1) << name << " at " << dpi << " dpi";
+            if (!glyphs.has(name + ".glyph") || circle.height > square
+                || circle.height < square * 85 / 100
+                || std::abs(circle.width - circle.height) > 1) {
+                found += "\n" + name + "'s circle is " + glyphs.value(name + ".glyph")
+                    + ", not a square of " + std::to_string(square);
+            }
         }
+        return found;
+    }
+
+    // Every caption drawn whole: where the control draws it is where it would with more room.
+    static std::string captions_cut(const window_state& look)
+    {
+        std::string found;
+        for (const control_layout& c : varnholt::form_layout()) {
+            const std::string name(c.name);
+            if ((c.kind != control_kind::label && c.kind != control_kind::radio)
+                || name == "Label19") { // hidden beneath the KP group's buttons
+                continue;
+            }
+            if (look.value(name + ".ink") == "none") {
+                found += "\n" + name + " shows no caption";
+            } else if (look.value(name + ".ink") != look.value(name + ".roomy_ink")) {
+                found += "\n" + name + "'s caption is cut off: " + look.value(name + ".ink")
+                    + ", with room " + look.value(name + ".roomy_ink");
+            }
+        }
+        return found;
+    }
+
+    static std::string strays_in_groups(const window_state& strays)
+    {
+        std::string found;
+        for (const control_layout& c : varnholt::form_layout()) {
+            const std::string count = strays.value(std::string(c.name) + ".stray");
+            if (c.kind == control_kind::group && count != "0") {
+                found += '\n' + count + " pixels inside " + std::string(c.name)
+                    + " that no button drew";
+            }
+        }
+        return found;
     }
 
     void TearDown() override
@@ -104,46 +158,81 @@ protected:
         window.reset();
     }
 
-    // Every caption drawn whole: where the control draws it is where it would with more room.
-    void expect_captions_whole()
-    {
-        const window_state look = desktop->ask("captions");
-        for (const control_layout& c : varnholt::form_layout()) {
-            const std::string name(c.name);
-            if ((c.kind != control_kind::label && c.kind != control_kind::radio)
-                || name == "Label19") { // hidden beneath the KP group's buttons
-                continue;
-            }
-            EXPECT_NE(look.value(name + ".ink"), "none") << name << " shows no caption";
-            EXPECT_EQ(look.value(name + ".ink"), look.value(name + ".roomy_ink"))
-                << name << "'s caption is cut off";
-        }
-    }
-
     // Every item of the lists as wide in the closed list's field, after the shown item's start,
     // as in the open list: the closed list would show it whole.
     void expect_list_items_whole()
     {
-        const window_state closed = desktop->ask("lists");
         for (const char* list : { "cmbcuts", "cmbbuild" }) {
             const std::string name = list;
-            const int text_left = closed.rect(name + ".ink").x;
-            const int field_right = std::stoi(closed.value(name + ".field_right"));
+            const screen_report closed = ask_until_drawn("lists", [&name](const window_state& s) {
+                return s.has(name + ".field_right") ? "" : name + " shows no item";
+            });
+            ASSERT_EQ(closed.problems, "");
+            const int text_left = closed.shown.rect(name + ".ink").x;
+            const int field_right = std::stoi(closed.shown.value(name + ".field_right"));
             window->click_at(varnholt_window::on_screen(window->state(), name));
-            const window_state open = window->wait_until(
+            window->wait_until(
                 [](const window_state& s) { return s.has("list.rect"); }, "the list opens");
-            const window_state rows = desktop->ask("rows");
             const auto items = varnholt::items_of_list(name);
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                const std::string row = "list.row" + std::to_string(i) + ".ink";
-                ASSERT_TRUE(rows.has(row)) << name << " shows no row " << i;
-                EXPECT_LT(text_left + rows.rect(row).width, field_right)
-                    << name << " \"" << items[i] << "\" is cut off: " << rows.rect(row).width
-                    << " pixels wide from " << text_left << ", its field ends at " << field_right;
-            }
+            const auto cut_off = [&](const window_state& rows) {
+                std::string found;
+                for (std::size_t i = 0; i < items.size(); ++i) {
+                    const std::string row = "list.row" + std::to_string(i) + ".ink";
+                    const int width = rows.rect(row).width;
+                    if (!rows.has(row) || rows.value(row) == "none") {
+                        found += "\n" + name + " shows no row " + std::to_string(i);
+                    } else if (text_left + width >= field_right) {
+                        found += "\n" + name + " \"" + std::string(items[i])
+                            + "\" is cut off: " + std::to_string(width) + " pixels wide from "
+                            + std::to_string(text_left) + ", its field ends at "
+                            + std::to_string(field_right);
+                    }
+                }
+                return found;
+            };
+            EXPECT_EQ(ask_until_drawn("rows", cut_off).problems, "");
             window->press("Escape");
             window->wait_until(
                 [](const window_state& s) { return !s.has("list.rect"); }, "the list closes");
+        }
+    }
+
+    // A point of a control's stored rectangle at the window's dpi, `x` and `y` from its corner,
+    // on the screen: a group's buttons count from the group's corner.
+    screen_rect stored_point(const window_state& s, const control_layout& c, double x, double y)
+    {
+        const int dpi = GetParam();
+        const screen_rect client = s.rect("window.client");
+        const control_layout* group = c.parent.empty() ? nullptr : &varnholt::layout_of(c.parent);
+        const double left = (group != nullptr ? group->left : 0) + c.left + x;
+        const double top = (group != nullptr ? group->top : 0) + c.top + y;
+        return { client.x + static_cast<int>(std::floor(left * dpi / 96.0)),
+            client.y + static_cast<int>(std::floor(top * dpi / 96.0)), 1, 1 };
+    }
+
+    // A click in the middle of each entry's, output's, list's and the memo's stored rectangle
+    // gives it the focus; a list it opens closes again with Escape.
+    void expect_stored_places_take_the_focus()
+    {
+        const window_state before = window->state();
+        for (const control_layout& c : varnholt::form_layout()) {
+            if (c.kind != control_kind::entry && c.kind != control_kind::output
+                && c.kind != control_kind::memo && c.kind != control_kind::drop_down) {
+                continue;
+            }
+            const std::string name(c.name);
+            window->click_at(stored_point(before, c, c.width / 2.0, c.height / 2.0));
+            window->wait_until([&name](const window_state& s) { return s.focus() == name; },
+                "a click in the middle of its stored rectangle gives " + name + " the focus",
+                "focus");
+            if (c.kind == control_kind::drop_down) {
+                window->wait_until([](const window_state& s) { return s.has("list.rect"); },
+                    "the click opens " + name, "popups");
+                window->press("Escape");
+                window->wait_until([](const window_state& s) { return !s.has("list.rect"); },
+                    name + " closes", "popups");
+                window->wait_until_only_the_form_is_on_screen();
+            }
         }
     }
 
@@ -152,9 +241,7 @@ protected:
     // "A lot"), then a button of each other group, the KP group's in rounds without Flasher.
     void expect_radio_rectangles_take_clicks()
     {
-        const int dpi = GetParam();
         const window_state before = window->state();
-        const screen_rect client = before.rect("window.client");
         const auto layout = varnholt::form_layout();
         std::vector<std::vector<const control_layout*>> groups;
         for (const control_layout& group : layout) {
@@ -175,12 +262,9 @@ protected:
         }
         for (const auto& round : rounds) {
             for (const control_layout* b : round) {
-                const control_layout& group = varnholt::layout_of(b->parent);
-                const int right
-                    = static_cast<int>(std::floor((group.left + b->left + b->width) * dpi / 96.0));
-                const int middle = static_cast<int>(
-                    std::floor((group.top + b->top + b->height / 2.0) * dpi / 96.0));
-                window->click_at({ client.x + right - 1, client.y + middle, 1, 1 });
+                screen_rect last_column = stored_point(before, *b, b->width, b->height / 2.0);
+                last_column.x -= 1;
+                window->click_at(last_column);
             }
             window->wait_until(
                 [&round](const window_state& s) {
@@ -234,10 +318,8 @@ TEST_P(scaled_window, grows_from_the_layout_and_shows_everything_whole)
     expect_grown_to(dpi);
     EXPECT_EQ(window->state().value("Memo1.line_starts"), stored_line_starts());
     expect_list_items_whole();
-    // At 100 % the behaviour cases click every button already.
-    if (dpi != 96) {
-        expect_radio_rectangles_take_clicks();
-    }
+    expect_stored_places_take_the_focus();
+    expect_radio_rectangles_take_clicks();
 }
 
 INSTANTIATE_TEST_SUITE_P(display_scales, scaled_window, testing::Values(96, 120, 144, 192),

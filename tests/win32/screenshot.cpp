@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     const std::string geometry = std::to_string(frame.width) + "x" + std::to_string(frame.height)
         + "+" + std::to_string(frame.x) + "+" + std::to_string(frame.y);
     int code = 0;
-    run({ "import", "-window", "root", "-crop", geometry, argv[4] }, &code);
+    run({ "import", "-window", "root", "-crop", geometry, argv[4] }, waits::command, &code);
     window.close();
     return code;
 }

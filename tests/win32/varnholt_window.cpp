@@ -4,14 +4,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <thread>
 
 namespace win32_test {
 namespace {
 
-// The first start in a fresh prefix sets wine up.
-constexpr auto start_time = std::chrono::seconds(90);
-constexpr auto settle_time = std::chrono::seconds(10);
 // Each read is a round trip to the probe already.
 constexpr auto poll_interval = std::chrono::milliseconds(2);
 // How long a key that changes nothing on the screen may take to reach the window.
@@ -23,18 +21,42 @@ varnholt_window::varnholt_window(wine_desktop& desktop, const std::string& progr
     : desktop_(desktop)
     , pid_(start({ "wine", program }).pid)
 {
-    const auto end = std::chrono::steady_clock::now() + start_time;
-    while (std::chrono::steady_clock::now() < end) {
+    // In a fresh prefix the first window waits for wine to set up the rest of its services.
+    const auto end = std::chrono::steady_clock::now() + waits::first_start;
+    bool clicked = false;
+    for (;;) {
         opened_ = state();
-        if (opened_.value("window.found") == "1" && opened_.focus() == "txtaps") {
-            const screen_rect client = opened_.rect("window.client");
-            form_on_screen_ = desktop_.input().window_at(
-                client.x + client.width / 2, client.y + client.height / 2);
+        const bool found = opened_.value("window.found") == "1";
+        if (found && opened_.focus() == "txtaps") {
+            break;
+        }
+        // Shown but not active: the focus events that crossed leave it so until it is clicked.
+        if (found && opened_.focus().empty() && !clicked && has_title_bar() && on_x_screen()) {
+            click_title_bar();
+            clicked = true;
+        }
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            ADD_FAILURE() << "the program ended before its window opened, exit code "
+                          << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+            return;
+        }
+        if (std::chrono::steady_clock::now() > end) {
+            ADD_FAILURE()
+                << "the window did not open in "
+                << std::chrono::duration_cast<std::chrono::seconds>(waits::first_start).count()
+                << " s: "
+                << (opened_.value("window.found") == "1"
+                           ? "it is there, the focus on \"" + opened_.focus() + '"'
+                           : "wine shows no window of the program");
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    ADD_FAILURE() << "the window did not open";
+    const screen_rect client = opened_.rect("window.client");
+    form_on_screen_
+        = desktop_.input().window_at(client.x + client.width / 2, client.y + client.height / 2);
 }
 
 varnholt_window::~varnholt_window()
@@ -48,7 +70,7 @@ window_state varnholt_window::wait_until(const std::function<bool(const window_s
     const std::string& what, const std::string& keys)
 {
     const auto read_now = [&] { return keys.empty() ? state() : read(keys); };
-    const auto end = std::chrono::steady_clock::now() + settle_time;
+    const auto end = std::chrono::steady_clock::now() + waits::settle;
     window_state now = read_now();
     while (!holds(now)) {
         if (std::chrono::steady_clock::now() > end) {
@@ -68,7 +90,7 @@ window_state varnholt_window::wait_until(const std::function<bool(const window_s
 void varnholt_window::wait_on_x_screen(
     const std::function<bool(const std::vector<unsigned long>&)>& holds, const std::string& what)
 {
-    const auto end = std::chrono::steady_clock::now() + settle_time;
+    const auto end = std::chrono::steady_clock::now() + waits::settle;
     while (!holds(desktop_.input().mapped_windows())) {
         if (std::chrono::steady_clock::now() > end) {
             ADD_FAILURE() << "waited in vain until " << what;
@@ -85,6 +107,34 @@ void varnholt_window::wait_until_only_the_form_is_on_screen()
             return mapped == std::vector { form_on_screen_ };
         },
         "the X screen shows only the form");
+}
+
+void varnholt_window::activate_by_title_bar()
+{
+    if (!read("focus").focus().empty()) {
+        return;
+    }
+    click_title_bar();
+    wait_until([](const window_state& s) { return !s.focus().empty(); },
+        "a click on the title bar makes the window active", "focus");
+}
+
+bool varnholt_window::on_x_screen() const
+{
+    const screen_rect client = opened_.rect("window.client");
+    return desktop_.input().window_at(client.x, client.y) != 0;
+}
+
+bool varnholt_window::has_title_bar() const
+{
+    return opened_.rect("window.client").y > opened_.rect("window.rect").y;
+}
+
+void varnholt_window::click_title_bar()
+{
+    const screen_rect frame = opened_.rect("window.rect");
+    const screen_rect client = opened_.rect("window.client");
+    click_at({ frame.x, frame.y, frame.width, client.y - frame.y });
 }
 
 screen_rect varnholt_window::on_screen(const window_state& state, std::string_view control)
@@ -148,10 +198,18 @@ void varnholt_window::press(std::string_view keys)
     desktop_.input().press(keys);
 }
 
-void varnholt_window::enter(std::string_view entry, std::string_view text)
+void varnholt_window::clear(std::string_view entry)
 {
     click(entry);
     press("End shift+Home BackSpace");
+    const std::string name(entry);
+    wait_until([&name](const window_state& s) { return s.text(name).empty(); }, name + " is empty",
+        name + ".text");
+}
+
+void varnholt_window::enter(std::string_view entry, std::string_view text)
+{
+    clear(entry);
     if (!text.empty()) {
         type(text);
     }
@@ -199,8 +257,11 @@ void varnholt_window::pick(
 
 int varnholt_window::close()
 {
+    if (pid_ < 0) {
+        return -1; // it never opened, or has ended already
+    }
     desktop_.close_window();
-    const int code = wait_for_exit(pid_, settle_time);
+    const int code = wait_for_exit(pid_, waits::settle);
     pid_ = -1;
     return code;
 }

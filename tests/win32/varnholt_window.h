@@ -25,7 +25,7 @@ public:
     // that costs the window a message or two, not dozens.
     window_state read(const std::string& keys) { return desktop_.ask("read " + keys); }
 
-    // Reads the window until the condition holds, ten seconds at most (then the test fails);
+    // Reads the window until the condition holds, waits::settle at most (then the test fails);
     // returns the last state read. With keys, reads only those.
     window_state wait_until(const std::function<bool(const window_state&)>& holds,
         const std::string& what, const std::string& keys = "");
@@ -33,6 +33,11 @@ public:
     // Until the X server shows no window but the form's: a box that has closed for Windows can
     // still be on the X screen a moment longer, and the click or key that lands there is lost.
     void wait_until_only_the_form_is_on_screen();
+
+    // Until the window is active. Wine makes it so again when a box of its closes, but on a busy
+    // machine its own focus events can cross and leave no window active, until a person clicks
+    // one: then a click on the title bar (of a window whose frame wine draws).
+    void activate_by_title_bar();
 
     // A click in the middle of a control, then waiting until the click is done: the button has
     // the focus and is no longer held down.
@@ -43,7 +48,11 @@ public:
     void type(std::string_view characters);
     void press(std::string_view keys);
 
-    // Clicks into an entry, selects and deletes its text, types this one; waits until it shows.
+    // Clicks into an entry, selects and deletes its text; waits until it shows none, so that what
+    // is typed next is all that changes it.
+    void clear(std::string_view entry);
+
+    // Clears an entry and types this text; waits until it shows.
     void enter(std::string_view entry, std::string_view text);
 
     // Opens a drop-down list with a click and clicks one of its items; `while_open` runs in
@@ -57,6 +66,9 @@ public:
     static screen_rect on_screen(const window_state& state, std::string_view control);
 
 private:
+    bool on_x_screen() const; // as opened_ last saw it
+    bool has_title_bar() const; // wine draws the frame
+    void click_title_bar();
     void wait_on_x_screen(const std::function<bool(const std::vector<unsigned long>&)>& holds,
         const std::string& what);
 

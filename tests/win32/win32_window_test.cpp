@@ -2,6 +2,7 @@
 // the behaviour cases every window passes alike (tests/cases), and what only this window shows.
 
 #include "case_file.h"
+#include "form_layout.h"
 #include "test_paths.h"
 #include "varnholt_window.h"
 #include "version.h"
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -26,9 +26,6 @@ void PrintTo(const behaviour_case& c, std::ostream* os)
 } // namespace varnholt::cases
 
 namespace win32_test {
-
-test_paths given;
-
 namespace {
 
 class win32_window : public testing::Test {
@@ -54,42 +51,24 @@ protected:
 
 std::unique_ptr<wine_desktop> win32_window::desktop;
 
-// The stored texts and defaults are tests/cases/opening.tsv; here the frame and the layout.
-TEST_F(win32_window, opens_with_its_stored_frame_and_layout)
+// The stored texts and defaults are tests/cases/opening.tsv; here the frame.
+TEST_F(win32_window, opens_with_its_stored_frame)
 {
     const window_state s = window->state();
     EXPECT_EQ(s.value("window.caption"), "Varnholt v" VARNHOLT_VERSION);
     const screen_rect outer = s.rect("window.rect");
     const screen_rect client = s.rect("window.client");
-    EXPECT_EQ(outer.x, 269);
-    EXPECT_EQ(outer.y, 115);
-    EXPECT_EQ(client.width, 360);
-    EXPECT_EQ(client.height, 509);
+    EXPECT_EQ(outer.x, varnholt::window_left);
+    EXPECT_EQ(outer.y, varnholt::window_top);
+    EXPECT_EQ(client.width, varnholt::client_width);
+    EXPECT_EQ(client.height, varnholt::client_height);
     EXPECT_EQ(s.value("window.minimize_box"), "1");
     EXPECT_EQ(s.value("window.maximize_box"), "0");
     EXPECT_EQ(s.value("window.sizing_border"), "0");
-
-    EXPECT_EQ(s.index("cmbcuts"), 0);
-    EXPECT_EQ(s.index("cmbbuild"), 3);
     // The Status entry has the focus, its text selected.
     EXPECT_EQ(s.value("txtaps.selection"), "0,1");
-
-    // A few controls where the layout puts them; a group's buttons count from its corner.
-    EXPECT_EQ(s.value("txtaps.rect"), "272,208,33,21");
-    // The Build list is wider than stored, by what the system's arrow takes beyond the one the
-    // stored width was measured with: every item shows whole (tests/win32/scaled_window_test).
-    const screen_rect build = s.rect("cmbbuild.rect");
-    EXPECT_EQ(build.x, 232);
-    EXPECT_EQ(build.y, 176);
-    EXPECT_GE(build.width, 73);
-    EXPECT_EQ(build.height, 21);
-    EXPECT_EQ(s.value("Memo1.rect"), "136,344,209,153");
-    EXPECT_EQ(s.value("kp3.rect"), "24,312,81,17");
-    // Labels fit their captions; in "MS Sans Serif" these are the stored widths.
-    EXPECT_EQ(s.value("lbleff.rect"), "136,275,147,13");
-    EXPECT_EQ(s.value("lblscore.rect"), "136,307,73,13");
-    EXPECT_EQ(s.value("Label15.rect"), "136,331,53,13");
-    EXPECT_EQ(s.value("cnd1.rect"), "24,440,73,17");
+    // Where the controls stand and that their captions show whole: scaled_window_test.cpp, by
+    // clicks at their stored places and by the ink of each caption.
 
     // What Explorer shows in the file's properties.
     const window_state file = desktop->ask("file");
@@ -156,19 +135,15 @@ const std::vector<varnholt::cases::behaviour_case>& all_cases()
     return read;
 }
 
-const char* const radio_buttons[]
-    = { "slugger", "clincher", "ropist", "dancer", "sissy", "flasher", "balanced", "bias1", "bias2",
-          "bias3", "bias4", "kp1", "kp2", "kp3", "chn1", "chn2", "chn3", "cnd1", "cnd2", "cnd3" };
-
 // What a field shows, with this window's line breaks as the cases write them.
 std::string field(const window_state& s, const std::string& name)
 {
     if (name == "checked") {
         std::string names;
-        for (const char* button : radio_buttons) {
-            if (s.checked(button)) {
+        for (const varnholt::control_layout& c : varnholt::form_layout()) {
+            if (c.kind == varnholt::control_kind::radio && s.checked(c.name)) {
                 names += names.empty() ? "" : " ";
-                names += button;
+                names += c.name;
             }
         }
         return names;
@@ -227,11 +202,13 @@ protected:
         const std::string before = window->read(entry + ".text").text(entry);
         for (int attempt = 0; attempt < 3; ++attempt) {
             window->type(character);
-            for (int poll = 0; poll < 20; ++poll) {
+            // A press that arrives at all shows within this; one lost is typed again.
+            const auto end = std::chrono::steady_clock::now() + waits::settle;
+            while (std::chrono::steady_clock::now() < end) {
                 if (window->read(entry + ".text").text(entry) != before) {
                     return;
                 }
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
         }
     }
@@ -254,8 +231,7 @@ protected:
     {
         const std::vector<std::string>& a = step.arguments;
         if (step.action == "type") {
-            window->click(a[0]);
-            window->press("End shift+Home BackSpace");
+            window->clear(a[0]);
             type_into(step, a.size() > 1 ? a[1] : "");
         } else if (step.action == "append") {
             window->click(a[0]);
@@ -362,16 +338,3 @@ INSTANTIATE_TEST_SUITE_P(tests_cases, win32_cases, testing::ValuesIn(all_cases()
 
 } // namespace
 } // namespace win32_test
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    std::signal(SIGPIPE, SIG_IGN); // a probe that died is an error to report, not a silent end
-    if (argc != 4) {
-        std::fprintf(
-            stderr, "usage: %s [gtest options] VARNHOLT_EXE PROBE_EXE WINE_PREFIX\n", argv[0]);
-        return 2;
-    }
-    win32_test::given = { argv[1], argv[2], argv[3] };
-    return RUN_ALL_TESTS();
-}

@@ -24,7 +24,8 @@ pid_t start_x_server(std::string& display, const std::string& screen)
         child_output::discarded);
     close(number[1]);
     std::string line;
-    const bool told = read_line(number[0], line);
+    line_reader told_by(number[0]);
+    const bool told = told_by.next(line, std::chrono::steady_clock::now() + waits::command, "Xvfb");
     close(number[0]);
     if (!told || line.empty()) {
         throw std::runtime_error("Xvfb did not start");
@@ -61,6 +62,18 @@ void install_wine_fonts(const std::filesystem::path& prefix)
     }
 }
 
+// A program that must succeed for the test to mean anything.
+void run_or_throw(const std::vector<std::string>& command, std::chrono::milliseconds timeout)
+{
+    int code = 0;
+    run(command, timeout, &code);
+    if (code != 0) {
+        throw std::runtime_error(command[0] + " " + command[1]
+            + (code < 0 ? " did not end in time"
+                        : " failed with exit code " + std::to_string(code)));
+    }
+}
+
 std::string unescaped(std::string_view text)
 {
     std::string out;
@@ -85,37 +98,42 @@ wine_desktop::wine_desktop(const std::string& prefix, const std::string& probe,
     set_wine_environment(std::filesystem::absolute(prefix), display);
     input_ = std::make_unique<x_input>(display);
     if (!std::filesystem::exists(std::filesystem::path(prefix) / "system.reg")) {
-        run({ "wineboot", "-i" });
+        run_or_throw({ "wineboot", "-i" }, waits::first_start);
     }
     install_wine_fonts(prefix);
     if (frames == window_frames::drawn_by_wine) {
         // Windows no window manager looks after: wine draws their title bars and borders.
-        run({ "wine", "reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v", "Managed", "/d", "N",
-            "/f" });
+        run_or_throw({ "wine", "reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v", "Managed",
+                         "/d", "N", "/f" },
+            waits::command);
     }
     // The probe stays connected all along, which keeps one wine server running for the whole
     // run: each start of the program is then quick.
     probe_ = start({ "wine", probe }, child_output::piped);
+    answers_ = line_reader(probe_.from_child);
+    // Its first answer, once wine has started it: from then on each answer is prompt.
+    ask("state", waits::first_start);
 }
 
 wine_desktop::~wine_desktop()
 {
     close(probe_.to_child);
-    wait_for_exit(probe_.pid, std::chrono::seconds(10));
+    wait_for_exit(probe_.pid, waits::settle);
     close(probe_.from_child);
-    run({ "wineserver", "-k" });
+    run({ "wineserver", "-k" }, waits::command);
     input_.reset();
     kill(x_server_, SIGTERM);
     waitpid(x_server_, nullptr, 0);
 }
 
-window_state wine_desktop::ask(const std::string& report)
+window_state wine_desktop::ask(const std::string& report, std::chrono::milliseconds within)
 {
     write_all(probe_.to_child, report + "\n");
+    const auto deadline = std::chrono::steady_clock::now() + within;
     std::map<std::string, std::string> values;
     std::string line;
     for (;;) {
-        if (!read_line(probe_.from_child, line)) {
+        if (!answers_.next(line, deadline, "the probe (asked \"" + report + "\")")) {
             throw std::runtime_error("the probe has ended");
         }
         if (line == ".") {
@@ -132,38 +150,29 @@ window_state wine_desktop::ask(const std::string& report)
 void wine_desktop::set_dpi(int dpi)
 {
     // Each program reads it when it starts.
-    run({ "wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
-        "REG_DWORD", "/d", std::to_string(dpi), "/f" });
+    run_or_throw({ "wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
+                     "REG_DWORD", "/d", std::to_string(dpi), "/f" },
+        waits::command);
 }
 
 void wine_desktop::change_window_dpi(int dpi)
 {
-    write_all(probe_.to_child, "dpi " + std::to_string(dpi) + "\n");
-    std::string line;
-    while (read_line(probe_.from_child, line) && line != ".") { }
+    ask("dpi " + std::to_string(dpi));
 }
 
 void wine_desktop::close_window()
 {
-    write_all(probe_.to_child, "close\n");
-    std::string line;
-    while (read_line(probe_.from_child, line) && line != ".") { }
+    ask("close");
 }
 
 void wine_desktop::set_clipboard(const std::string& hex_units)
 {
-    write_all(probe_.to_child, "clipboard " + hex_units + "\n");
-    std::string line;
-    while (read_line(probe_.from_child, line) && line != ".") { }
+    ask("clipboard " + hex_units);
 }
 
 void wine_desktop::type_by_xdotool(const std::string& characters)
 {
-    int code = 0;
-    run({ "xdotool", "type", "--delay", "30", "--", characters }, &code);
-    if (code != 0) {
-        throw std::runtime_error("xdotool failed");
-    }
+    run_or_throw({ "xdotool", "type", "--delay", "30", "--", characters }, waits::command);
 }
 
 } // namespace win32_test

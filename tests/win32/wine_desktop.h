@@ -4,6 +4,7 @@
 // in a fresh prefix takes a while; later starts reuse the prefix.
 
 #include "process.h"
+#include "waits.h"
 #include "window_state.h"
 #include "x_input.h"
 
@@ -34,7 +35,8 @@ public:
     // and with room to spare; "lists", where the closed lists draw their items; "rows", where an
     // open list draws its items; "glyphs", where the radio buttons draw their circles; "strays",
     // what else shows inside the group boxes.
-    window_state ask(const std::string& report);
+    // An answer that takes longer than `within` fails the test.
+    window_state ask(const std::string& report, std::chrono::milliseconds within = waits::answer);
 
     // The display's dots per inch for programs started from now on, as Windows' display scale
     // sets them: 96 at 100 %, 120 at 125 % ...
@@ -60,6 +62,7 @@ private:
     pid_t x_server_ = -1;
     std::unique_ptr<x_input> input_;
     child_process probe_;
+    line_reader answers_; // the probe's
 };
 
 } // namespace win32_test
