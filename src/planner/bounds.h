@@ -26,10 +26,10 @@ struct figure_bound {
 enum class bound_end { least, most };
 
 // Reads "FIELD=V" into the bound of that field, adding one the first time a field is named; a
-// later value for the same end replaces an earlier one. Throws std::invalid_argument.
+// later value for the same end replaces an earlier one. Throws query_error.
 void read_bound(std::vector<figure_bound>& bounds, bound_end end, std::string_view text);
 
-// Throws std::invalid_argument when a field's least value is above its most.
+// Throws query_error when a field's least value is above its most.
 void check_bounds(const std::vector<figure_bound>& bounds);
 
 } // namespace varnholt::planner

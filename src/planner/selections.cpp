@@ -2,6 +2,8 @@
 
 #include "entry_checks.h"
 #include "errors.h"
+#include "query_error.h"
+#include "quoted.h"
 #include "str_to_int.h"
 
 #include <stdexcept>
@@ -10,11 +12,6 @@ namespace varnholt::planner {
 
 namespace {
 
-std::string quoted(std::string_view text)
-{
-    return "'" + std::string(text) + "'";
-}
-
 std::vector<std::string_view> list_items(std::string_view text, std::string_view option_name)
 {
     std::vector<std::string_view> items;
@@ -22,8 +19,9 @@ std::vector<std::string_view> list_items(std::string_view text, std::string_view
         const std::size_t comma = text.find(',', start);
         const std::string_view item = text.substr(start, comma - start);
         if (item.empty()) {
-            throw std::invalid_argument("the list " + quoted(text) + " for "
-                + std::string(option_name) + " has an empty item");
+            throw query_error("the list " + quoted(text) + " for " + std::string(option_name)
+                    + " has an empty item",
+                query_fault::empty_item, std::string(option_name), std::string(text));
         }
         items.push_back(item);
         if (comma == std::string_view::npos) {
@@ -47,8 +45,10 @@ item_ends ends_of(std::string_view item, std::string_view option_name)
     }
     const item_ends ends { item.substr(0, dots), item.substr(dots + 2) };
     if (ends.first.empty() || ends.last.empty()) {
-        throw std::invalid_argument("the range " + quoted(item) + " for " + std::string(option_name)
-            + " has no " + (ends.first.empty() ? "first" : "last") + " value");
+        throw query_error("the range " + quoted(item) + " for " + std::string(option_name)
+                + " has no " + (ends.first.empty() ? "first" : "last") + " value",
+            ends.first.empty() ? query_fault::no_first : query_fault::no_last,
+            std::string(option_name), {}, std::string(item));
     }
     return ends;
 }
@@ -56,9 +56,10 @@ item_ends ends_of(std::string_view item, std::string_view option_name)
 [[noreturn]] void throw_backwards(
     std::string_view item, std::string_view option_name, const item_ends& ends)
 {
-    throw std::invalid_argument("the range " + quoted(item) + " for " + std::string(option_name)
-        + " runs backwards; write it "
-        + quoted(std::string(ends.last) + ".." + std::string(ends.first)));
+    const std::string turned = std::string(ends.last) + ".." + std::string(ends.first);
+    throw query_error("the range " + quoted(item) + " for " + std::string(option_name)
+            + " runs backwards; write it " + quoted(turned),
+        query_fault::backwards, std::string(option_name), {}, std::string(item), turned);
 }
 
 std::size_t index_of_name(
@@ -74,8 +75,9 @@ std::size_t index_of_name(
         allowed += allowed.empty() ? "" : ", ";
         allowed += n;
     }
-    throw std::invalid_argument("unknown value " + quoted(name) + " for " + std::string(option_name)
-        + "; allowed: " + allowed);
+    throw query_error("unknown value " + quoted(name) + " for " + std::string(option_name)
+            + "; allowed: " + allowed,
+        query_fault::unknown_name, std::string(option_name), {}, std::string(name), allowed);
 }
 
 std::int32_t height_of(std::string_view text, std::string_view whole)
@@ -83,8 +85,8 @@ std::int32_t height_of(std::string_view text, std::string_view whole)
     try {
         return str_to_int(text);
     } catch (const conversion_error&) {
-        throw std::invalid_argument(
-            quoted(text) + " in " + quoted(whole) + " for --height is not an integer");
+        throw query_error(quoted(text) + " in " + quoted(whole) + " for --height is not an integer",
+            query_fault::not_whole, "--height", std::string(whole), std::string(text));
     }
 }
 

@@ -33,7 +33,7 @@ constexpr bool covers(item_set items, std::size_t index)
 std::size_t item_count(item_set items);
 
 // Reads "any", one name, a range FIRST..LAST in the list's order, or a comma list of names and
-// ranges. Throws std::invalid_argument saying what is wrong with the text given to option_name.
+// ranges. Throws query_error saying what is wrong with the text given to option_name.
 item_set parse_item_names(
     std::string_view text, std::string_view option_name, std::span<const std::string_view> names);
 
@@ -99,7 +99,7 @@ struct height_choice {
     std::vector<height_span> spans; // empty when text is the one height
 };
 
-// Integers follow the window's rules (an optional '-', then digits). Throws std::invalid_argument.
+// Integers follow the window's rules (an optional '-', then digits). Throws query_error.
 height_choice parse_heights(std::string_view text);
 
 } // namespace varnholt::planner

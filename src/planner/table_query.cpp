@@ -1,6 +1,7 @@
 #include "table_query.h"
 
 #include "entries.h"
+#include "query_error.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -14,8 +15,9 @@ sort_field sort_field_named(std::string_view text)
     if (const auto field = find_figure(text)) {
         return *field;
     }
-    throw std::invalid_argument("unknown value '" + std::string(text)
-        + "' for --sort; allowed: " + spelling_list(figure_names));
+    const std::string allowed = spelling_list(figure_names);
+    throw query_error("unknown value '" + std::string(text) + "' for --sort; allowed: " + allowed,
+        query_fault::unknown_name, "--sort", {}, std::string(text), allowed);
 }
 
 int top_count(std::string_view text)
@@ -23,8 +25,9 @@ int top_count(std::string_view text)
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc {} || end != text.data() + text.size() || value < 1) {
-        throw std::invalid_argument(
-            "--top takes a whole number of 1 or more, not '" + std::string(text) + "'");
+        throw query_error(
+            "--top takes a whole number of 1 or more, not '" + std::string(text) + "'",
+            query_fault::not_a_count, "--top", std::string(text));
     }
     return value;
 }
@@ -32,7 +35,8 @@ int top_count(std::string_view text)
 void require(bool given, std::string_view option)
 {
     if (!given) {
-        throw std::invalid_argument(std::string(option) + " is required");
+        throw query_error(
+            std::string(option) + " is required", query_fault::missing, std::string(option));
     }
 }
 
@@ -67,7 +71,8 @@ void read_query_option(table_query& q, std::string_view option, std::string_view
     } else if (option == "--top") {
         q.top = top_count(value);
     } else {
-        throw std::invalid_argument("unknown option '" + std::string(option) + "'");
+        throw query_error("unknown option '" + std::string(option) + "'",
+            query_fault::unknown_option, std::string(option));
     }
 }
 

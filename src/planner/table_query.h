@@ -38,13 +38,13 @@ inline constexpr auto query_options = [] {
     return options;
 }();
 
-// Reads the value of one of query_options. Throws std::invalid_argument with the words
+// Reads the value of one of query_options. Throws query_error with the words
 // varnholt-cli prints; a later value of an option replaces an earlier one (--min and --max add a
 // bound per field).
 void read_query_option(table_query& query, std::string_view option, std::string_view value);
 
 // What the options leave wrong together: a missing --status or --height, a field whose --min is
-// above its --max. Throws std::invalid_argument.
+// above its --max. Throws query_error.
 void check_query(const table_query& query);
 
 // The search a checked query asks for. Throws conversion_error, or entry_error with the window's

@@ -163,23 +163,23 @@ TEST(PlanJson, NamesNoNearestFightersWithoutBoundsOrWhenSomeMatch)
 struct refused_case {
     std::string plan;
     std::string key;
-    std::vector<std::string_view> table_args; // what varnholt-cli refuses in the same words
+    std::vector<std::string_view> table_args; // what varnholt-cli refuses too
+    std::string words; // the page's words
 };
 
 class RefusedPlan : public testing::TestWithParam<refused_case> { };
 
-TEST_P(RefusedPlan, NamesTheKeyWithTheToolsWordsAndSearchesNothing)
+TEST_P(RefusedPlan, NamesTheFieldInAPlayersWordsAndSearchesNothing)
 {
     const read_plan read = read_plan_query(GetParam().plan);
     ASSERT_EQ(read.errors.size(), 1U);
     EXPECT_EQ(read.errors.front().key, GetParam().key);
+    EXPECT_EQ(read.errors.front().message, GetParam().words);
     EXPECT_FALSE(read.search);
     std::vector<std::string_view> args { "table" };
     args.insert(args.end(), GetParam().table_args.begin(), GetParam().table_args.end());
     const cli_result cli = run_cli(args);
     EXPECT_NE(cli.code, 0);
-    EXPECT_NE(cli.err.find(read.errors.front().message), std::string::npos)
-        << cli.err << " / " << read.errors.front().message;
 
     const std::string json = answers.answer(GetParam().plan, "weight", "scoring");
     EXPECT_TRUE(json.ends_with(R"(]}]})")) << json;
@@ -187,30 +187,57 @@ TEST_P(RefusedPlan, NamesTheKeyWithTheToolsWordsAndSearchesNothing)
     EXPECT_EQ(answers.plan_csv(GetParam().plan), "");
 }
 
+const std::string figure_list
+    = "STR, KP, SPD, AGL, CHN, CND, end, stun, end_percent, scoring, weight";
+
 INSTANTIATE_TEST_SUITE_P(Values, RefusedPlan,
     testing::Values(refused_case { "status=15&height=5&cut=bogus", "cut",
-                        { "--status", "15", "--height", "5", "--cut", "bogus" } },
-        refused_case {
-            "status=15&height=6..3", "height", { "--status", "15", "--height", "6..3" } },
+                        { "--status", "15", "--height", "5", "--cut", "bogus" },
+                        "Cut: there is no 'bogus'; the names are low, normal, high." },
+        refused_case { "status=15&height=6..3", "height", { "--status", "15", "--height", "6..3" },
+            "Height: the range '6..3' runs backwards; write it '3..6'." },
+        refused_case { "status=15&height=2..", "height", { "--status", "15", "--height", "2.." },
+            "Height: the range '2..' has no last end." },
+        refused_case { "status=15&height=5&cut=..high", "cut",
+            { "--status", "15", "--height", "5", "--cut", "..high" },
+            "Cut: the range '..high' has no first end." },
+        refused_case { "status=15&height=2..x", "height", { "--status", "15", "--height", "2..x" },
+            "Height: 'x' is not a whole number." },
         refused_case { "status=15&height=5&kp=,lot", "kp",
-            { "--status", "15", "--height", "5", "--kp", ",lot" } },
+            { "--status", "15", "--height", "5", "--kp", ",lot" },
+            "KP: the list ',lot' has an empty item." },
         refused_case { "status=15&height=5&min=cnd:x", "min",
-            { "--status", "15", "--height", "5", "--min", "cnd=x" } },
+            { "--status", "15", "--height", "5", "--min", "cnd=x" },
+            "Bounds, CND at least: 'x' is not a whole number." },
+        refused_case { "status=15&height=5&max=weight:", "max",
+            { "--status", "15", "--height", "5", "--max", "weight=" },
+            "Bounds, weight at most: '' is not a whole number." },
+        refused_case { "status=15&height=5&min=cnd", "min",
+            { "--status", "15", "--height", "5", "--min", "cnd" },
+            "Bounds take a figure and a number, as cnd:12, not 'cnd'." },
         refused_case { "status=15&height=5&max=reach:3", "max",
-            { "--status", "15", "--height", "5", "--max", "reach=3" } },
+            { "--status", "15", "--height", "5", "--max", "reach=3" },
+            "Bounds: there is no 'reach'; the names are " + figure_list + "." },
         refused_case { "status=15&height=5&min=cnd:20&max=cnd:12", "max",
-            { "--status", "15", "--height", "5", "--min", "cnd=20", "--max", "cnd=12" } },
+            { "--status", "15", "--height", "5", "--min", "cnd=20", "--max", "cnd=12" },
+            "Bounds, CND: at least 20 is above at most 12, so no fighter can meet both." },
         refused_case { "status=15&height=5&sort=speed", "sort",
-            { "--status", "15", "--height", "5", "--sort", "speed" } },
+            { "--status", "15", "--height", "5", "--sort", "speed" },
+            "Sort by: there is no 'speed'; the names are " + figure_list + "." },
         refused_case { "status=15&height=5&top=0", "top",
-            { "--status", "15", "--height", "5", "--top", "0" } },
-        refused_case { "height=5", "status", { "--height", "5" } },
-        refused_case { "status=15", "height", { "--status", "15" } },
-        refused_case { "status=-1&height=5", "status", { "--status", "-1", "--height", "5" } },
-        refused_case { "status=1x&height=5", "status", { "--status", "1x", "--height", "5" } },
-        refused_case {
-            "status=15&height=0..40", "height", { "--status", "15", "--height", "0..40" } },
-        refused_case { "status=15&height=5x", "height", { "--status", "15", "--height", "5x" } }));
+            { "--status", "15", "--height", "5", "--top", "0" },
+            "Rows takes a whole number of 1 or more, or all, not '0'." },
+        refused_case { "height=5", "status", { "--height", "5" }, "Status needs a value." },
+        refused_case { "status=15", "height", { "--status", "15" }, "Height needs a value." },
+        // The window's own words for its entries.
+        refused_case { "status=-1&height=5", "status", { "--status", "-1", "--height", "5" },
+            "Not enough APs" },
+        refused_case { "status=1x&height=5", "status", { "--status", "1x", "--height", "5" },
+            "'1x' is not a valid integer value" },
+        refused_case { "status=15&height=0..40", "height",
+            { "--status", "15", "--height", "0..40" }, "Too Tall" },
+        refused_case { "status=15&height=5x", "height", { "--status", "15", "--height", "5x" },
+            "'5x' is not a valid integer value" }));
 
 TEST(RefusedPlan, GivesEachKeysFirstFaultAndNamesUnknownKeys)
 {
@@ -220,7 +247,7 @@ TEST(RefusedPlan, GivesEachKeysFirstFaultAndNamesUnknownKeys)
     EXPECT_NE(read.errors[0].message.find("'x'"), std::string::npos);
     EXPECT_EQ(read.errors[1].key, "top");
     EXPECT_EQ(read.errors[2].key, "reach");
-    EXPECT_EQ(read.errors[2].message.substr(0, 20), "unknown key 'reach';");
+    EXPECT_EQ(read.errors[2].message, "The plan has no field 'reach'.");
     EXPECT_EQ(read.errors[3].key, "sort");
 }
 
@@ -256,13 +283,13 @@ TEST(PlanChart, CountsEveryMatchAndNamesAPointsFighterWhenAsked)
     EXPECT_TRUE(charts.fighter_at(plan, "WEIGHT", "scoring", 0).starts_with("status=12&"));
 }
 
-TEST(PlanChart, RefusesAnAxisWithTheWordsOfSort)
+TEST(PlanChart, RefusesAnAxisNamingItsCaption)
 {
     plan_answers charts;
     charts.answer("status=12&height=5", "weight", "scoring");
     const std::string json = charts.answer("status=12&height=5", "reach", "scoring");
     EXPECT_TRUE(json.starts_with(R"({"query":"status=12&height=5","errors":[{"key":"x",)"
-                                 R"("message":"unknown value 'reach' for --sort; allowed: )"))
+                                 R"("message":"Across: there is no 'reach'; the names are )"))
         << json;
     EXPECT_EQ(json.find(R"("chart")"), std::string::npos) << json;
     EXPECT_TRUE(charts.chart_points().empty());

@@ -6,6 +6,8 @@
 #include "nearest_misses.h"
 #include "plan_fields.h"
 #include "plan_query.h"
+#include "plan_words.h"
+#include "query_error.h"
 #include "statement.h"
 #include "table_text.h"
 
@@ -86,15 +88,15 @@ void append_chart(
     out += "}";
 }
 
-// A figure's name for a chart's axis, read as --sort reads it, with its words when it names none.
+// A figure's name for a chart's axis, read as the sort reads it, refused when it names none.
 std::optional<planner::sort_field> axis_field(
     std::string_view key, std::string_view name, std::vector<plan_error>& errors)
 {
     planner::table_query sorted;
     try {
         planner::read_query_option(sorted, "--sort", name);
-    } catch (const std::invalid_argument& e) {
-        errors.push_back({ std::string(key), e.what() });
+    } catch (const planner::query_error& e) {
+        errors.push_back({ std::string(key), plan_refusal(e, key) });
     }
     return sorted.sort;
 }

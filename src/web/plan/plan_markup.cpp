@@ -2,8 +2,8 @@
 
 #include "choice_names.h"
 #include "figures.h"
-#include "form_layout.h"
 #include "html_text.h"
+#include "plan_captions.h"
 #include "plan_chart.h"
 #include "plan_css.h"
 #include "vocabulary.h"
@@ -21,21 +21,14 @@ constexpr std::string_view plan_hint
       "ticked takes every option. A bound keeps only the fighters whose figure is at least, or at "
       "most, the number you give. Sort by picks the figure the list is ordered by; a click on a "
       "figure's heading does the same.";
-constexpr std::string_view bounds_caption = "Bounds";
-constexpr std::string_view least_caption = "at least";
-constexpr std::string_view most_caption = "at most";
 constexpr std::string_view figure_caption = "Figure";
-constexpr std::string_view sort_caption = "Sort by";
 constexpr std::string_view listing_order = "no figure (by height, then the choices)";
-constexpr std::string_view rows_caption = "Rows";
 constexpr std::string_view results_caption = "Fighters found";
 constexpr std::string_view csv_caption = "Download CSV";
 constexpr std::string_view more_caption = "Show more rows";
 constexpr std::string_view show_caption = "Show";
 constexpr std::string_view pin_caption = "Pin";
 constexpr std::string_view chart_title = "Chart";
-constexpr std::string_view across_caption = "Across";
-constexpr std::string_view up_caption = "Up";
 constexpr std::string_view chart_hint
     = "Each point stands for the fighters with those two figures; the line joins the points that "
       "no point to their left is as high as. Point at one to name it, choose it to show it in the "
@@ -97,8 +90,10 @@ std::string text_field(std::string_view key, std::string_view caption, std::stri
 
 // A choice as a set of boxes, one per item in the list's order, spelled as the command line
 // spells it.
-template <typename Value> std::string choice_set(std::string_view key, std::string_view caption)
+template <typename Value> std::string choice_set(planner::choice_field field)
 {
+    const std::string_view key = planner::choice_name(field);
+    const std::string_view caption = plan_caption(key);
     std::string html = "<fieldset class=\"plan-set\"" + attribute("data-key", key)
         + plan_name(caption) + "><legend>" + escaped(caption) + "</legend>";
     for (const auto& row : words_of<Value>()) {
@@ -134,7 +129,7 @@ std::string bounds_table()
     std::string html
         = "<details class=\"plan-bounds\" aria-labelledby=\"plan-bounds-title\"><summary "
           "id=\"plan-bounds-title\">"
-        + escaped(bounds_caption) + "</summary><table><thead><tr><th scope=\"col\">"
+        + escaped(plan_caption("min")) + "</summary><table><thead><tr><th scope=\"col\">"
         + escaped(figure_caption) + "</th><th scope=\"col\" id=\"plan-least\">"
         + escaped(least_caption) + "</th><th scope=\"col\" id=\"plan-most\">"
         + escaped(most_caption) + "</th></tr></thead><tbody>";
@@ -149,7 +144,7 @@ std::string bounds_table()
 
 std::string sort_field()
 {
-    return "<div class=\"plan-field\"><label for=\"plan-sort\">" + escaped(sort_caption)
+    return "<div class=\"plan-field\"><label for=\"plan-sort\">" + escaped(plan_caption("sort"))
         + "</label><select id=\"plan-sort\" data-key=\"sort\"><option value=\"\">"
         + escaped(listing_order) + "</option>" + figure_options(default_sort) + "</select>"
         + error_slot("sort") + "</div>";
@@ -163,21 +158,17 @@ std::string query_form()
         = "<form id=\"planform\" class=\"plan-form\" novalidate><button type=\"button\" "
           "id=\"plan-skip\" class=\"plan-skip\">"
         + escaped(skip_caption) + "</button>";
-    const std::string_view status = layout_of("Label7").caption;
-    const std::string_view height = layout_of("Label6").caption;
+    const std::string_view status = plan_caption(choice_name(choice_field::status));
+    const std::string_view height = plan_caption(choice_name(choice_field::height));
     html += "<div class=\"plan-fields\">"
         + text_field(choice_name(choice_field::status), status, "0", plan_name(status))
         + text_field(choice_name(choice_field::height), height, "any", plan_name(height))
-        + sort_field() + text_field("top", rows_caption, default_rows) + "</div>";
-    html += "<div class=\"plan-sets\">"
-        + choice_set<cut_level>(choice_name(choice_field::cut), layout_of("Label5").caption)
-        + choice_set<body_build>(choice_name(choice_field::build), layout_of("Label8").caption)
-        + choice_set<fighter_template>(
-            choice_name(choice_field::which), layout_of("gbtemp").caption)
-        + choice_set<stat_bias>(choice_name(choice_field::bias), layout_of("gbbias").caption)
-        + choice_set<kp_level>(choice_name(choice_field::kp), layout_of("gbkp").caption)
-        + choice_set<level>(choice_name(choice_field::chn), layout_of("gbchn").caption)
-        + choice_set<level>(choice_name(choice_field::cnd), layout_of("gbcnd").caption) + "</div>";
+        + sort_field() + text_field("top", plan_caption("top"), default_rows) + "</div>";
+    html += "<div class=\"plan-sets\">" + choice_set<cut_level>(choice_field::cut)
+        + choice_set<body_build>(choice_field::build)
+        + choice_set<fighter_template>(choice_field::which)
+        + choice_set<stat_bias>(choice_field::bias) + choice_set<kp_level>(choice_field::kp)
+        + choice_set<level>(choice_field::chn) + choice_set<level>(choice_field::cnd) + "</div>";
     return html + bounds_table() + "</form>";
 }
 
@@ -244,9 +235,9 @@ std::string chart()
     return "<section class=\"plan-part\" aria-labelledby=\"plan-chart-title\"><h3 "
            "id=\"plan-chart-title\">"
         + escaped(chart_title) + "</h3><div class=\"plan-fields\"><div class=\"plan-field\">"
-        + "<label for=\"plan-x\">" + escaped(across_caption) + "</label><select id=\"plan-x\">"
+        + "<label for=\"plan-x\">" + escaped(plan_caption("x")) + "</label><select id=\"plan-x\">"
         + figure_options(default_across) + "</select></div><div class=\"plan-field\">"
-        + "<label for=\"plan-y\">" + escaped(up_caption) + "</label><select id=\"plan-y\">"
+        + "<label for=\"plan-y\">" + escaped(plan_caption("y")) + "</label><select id=\"plan-y\">"
         + figure_options(default_up)
         + "</select></div></div><p id=\"plan-chart-hint\" class=\"plan-hint\">"
         + escaped(chart_hint) + " <span class=\"keys-hint\">" + escaped(chart_keys_hint)

@@ -1,9 +1,9 @@
 #pragma once
 
-// The Plan view beside the window: the fields of a search in the command line's words, its
-// results, chart and comparison, and their style sheet. Written into the page when it is built,
-// from the vocabulary, the control table's captions and the search's field names; the script
-// draws rows and points into it but writes no caption of its own.
+// The Plan view beside the window: the fields of a search, its results, chart and comparison,
+// and their style sheet. Written into the page when it is built, from the vocabulary, the control
+// table's captions and the search's field names; the script draws rows and points into it but
+// writes no caption of its own.
 
 #include <string>
 

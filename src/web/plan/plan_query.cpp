@@ -5,6 +5,8 @@
 #include "entry_checks.h"
 #include "entry_error.h"
 #include "errors.h"
+#include "plan_words.h"
+#include "query_error.h"
 #include "query_pairs.h"
 
 #include <algorithm>
@@ -111,11 +113,7 @@ std::string option_value(std::string_view key, std::string value)
 void read_pair(planner::table_query& query, std::vector<plan_error>& errors, const plan_pair& p)
 {
     if (!is_query_key(p.key)) {
-        std::string allowed;
-        for (const std::string_view option : planner::query_options) {
-            allowed += (allowed.empty() ? "" : ", ") + std::string(option.substr(2));
-        }
-        add_error(errors, p.key, "unknown key '" + p.key + "'; allowed: " + allowed);
+        add_error(errors, p.key, unknown_key_refusal(p.key));
         return;
     }
     if (p.key == "top" && p.value == "all") {
@@ -124,8 +122,8 @@ void read_pair(planner::table_query& query, std::vector<plan_error>& errors, con
     }
     try {
         planner::read_query_option(query, "--" + p.key, option_value(p.key, p.value));
-    } catch (const std::invalid_argument& e) {
-        add_error(errors, p.key, e.what());
+    } catch (const planner::query_error& e) {
+        add_error(errors, p.key, plan_refusal(e, p.key));
     }
 }
 
@@ -146,12 +144,12 @@ void check_plan(const planner::table_query& query, read_plan& plan)
 {
     try {
         planner::check_query(query);
-    } catch (const std::invalid_argument& e) {
-        add_error(plan.errors,
-            !query.status_text   ? planner::choice_name(planner::choice_field::status)
-                : !query.heights ? planner::choice_name(planner::choice_field::height)
-                                 : "max",
-            e.what());
+    } catch (const planner::query_error& e) {
+        const std::string_view key = !query.status_text
+            ? planner::choice_name(planner::choice_field::status)
+            : !query.heights ? planner::choice_name(planner::choice_field::height)
+                             : "max";
+        add_error(plan.errors, key, plan_refusal(e, key));
         return;
     }
     try {
@@ -173,7 +171,7 @@ checked_plan check_plan_text(std::string_view text)
 {
     checked_plan checked;
     if (text.size() > longest_plan) {
-        checked.plan.errors.push_back({ "", "the plan is longer than any the page writes" });
+        checked.plan.errors.push_back({ "", "The plan is longer than any the page writes." });
         return checked;
     }
     checked.query.top = page_top;

@@ -19,7 +19,7 @@ inline constexpr int page_top = 20;
 
 struct plan_error {
     std::string key; // "status", "height", ..., "top", as the query spells it
-    std::string message; // varnholt-cli's words for the value
+    std::string message; // a player's words for the value, or the window's for an entry
 };
 
 struct read_plan {

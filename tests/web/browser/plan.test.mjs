@@ -117,22 +117,22 @@ test('a long list comes a part at a time; "Show more rows" brings the rest, by c
   await page.close();
 });
 
-test('a refused value is shown by its field in varnholt-cli\'s words; the results stay', async () => {
+test('a refused value is shown by its field in a player\'s words; the results stay', async () => {
   const page = await openPage(browser, { viewport: wide });
   const good = { status: '15', height: '5', sort: 'scoring' };
   await enterPlan(page, good);
   const before = await shownTable(page);
   for (const [plan, key, words] of [
-    [{ height: '26' }, 'height', cliError(['--status', '15', '--height', '26'])],
-    [{ height: '5', max: { weight: 'abc' } }, 'max',
-      cliError(['--status', '15', '--height', '5', '--max', 'weight=abc'])],
+    [{ height: '26' }, 'height', 'Too Tall'],
+    [{ height: '5', max: { weight: 'abc' } }, 'max', 'Bounds, weight at most: \'abc\' is not a whole number.'],
+    [{ max: { weight: '' }, top: '0' }, 'top', 'Rows takes a whole number of 1 or more, or all, not \'0\'.'],
   ]) {
     await enterPlan(page, plan);
     const shown = await page.tab.evaluate((k) => ({
       message: document.getElementById(`plan-error-${k}`).textContent,
       invalid: [...document.querySelectorAll('[aria-invalid=true]')].map((f) => f.id || f.dataset.field),
     }), key);
-    assert.ok(words.includes(shown.message) && shown.message !== '', `${shown.message} / ${words}`);
+    assert.equal(shown.message, words);
     assert.equal(shown.invalid.length, 1);
     assert.deepEqual(await shownTable(page), before);
   }
@@ -184,15 +184,6 @@ test('the plan answers at the largest Status and goes on answering', async () =>
   assert.deepEqual(page.errors, []);
   await page.close();
 });
-
-function cliError(args) {
-  try {
-    cli(['table', ...args]);
-  } catch (error) {
-    return error.stderr;
-  }
-  throw new Error('varnholt-cli took it');
-}
 
 test('choosing a row, or a point of the chart, shows that fighter in the window', async () => {
   const page = await openPage(browser, { viewport: wide });

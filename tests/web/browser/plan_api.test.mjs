@@ -1,7 +1,7 @@
 // The plan view's C API in the page's own WebAssembly: the same rows, words and bytes as the
 // native `varnholt-cli table` for the same query, and the plan's part of a shared address.
 import assert from 'node:assert/strict';
-import { execFileSync, spawnSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { closeBrowser, launchBrowser, openPage } from './page.mjs';
@@ -58,13 +58,10 @@ for (const { plan, args } of searches) {
   });
 }
 
-test('a refused plan names its key with varnholt-cli\'s words and lists nothing', async () => {
+test('a refused plan names its field in a player\'s words and lists nothing', async () => {
   const answer = await answerTo('status=15&height=5&top=0');
-  assert.equal(answer.errors.length, 1);
-  assert.equal(answer.errors[0].key, 'top');
-  const refusal = spawnSync(cli, ['table', '--status', '15', '--height', '5', '--top', '0'],
-    { encoding: 'utf8' });
-  assert.ok(refusal.stderr.includes(answer.errors[0].message), refusal.stderr);
+  assert.deepEqual(answer.errors.map((e) => [e.key, e.message]),
+    [['top', 'Rows takes a whole number of 1 or more, or all, not \'0\'.']]);
   assert.equal(answer.rows, undefined);
   assert.equal(await call('varnholt_plan_csv', asFields('status=15&height=5&top=0')), '');
 });
