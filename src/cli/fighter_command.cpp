@@ -37,15 +37,7 @@ std::string design_line(const fighter_row& row, bool with_status)
         out += ": height ";
     }
     append_number(out, row.height);
-    const std::pair<std::string_view, std::string_view> choices[]
-        = { { ", cut ", spelling_of(row.cut) }, { ", build ", spelling_of(row.build) },
-              { ", bias ", spelling_of(c.bias) }, { ", KP ", spelling_of(c.kp) },
-              { ", CHN ", spelling_of(c.chn) }, { ", CND ", spelling_of(c.cnd) } };
-    for (const auto& [label, name] : choices) {
-        out += label;
-        out += name;
-    }
-    return out;
+    return out + choices_in_words(row.cut, row.build, c);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <utility>
 
 namespace varnholt::planner {
 
@@ -67,6 +68,20 @@ void append_csv_row(std::string& out, const fighter_row& row)
     append_figure_fields(out, row.sheet);
     append_number(out, row.sheet.weight);
     out += '\n';
+}
+
+std::string choices_in_words(cut_level cut, body_build build, const fighter_choice& choice)
+{
+    const std::pair<std::string_view, std::string_view> choices[]
+        = { { ", cut ", spelling_of(cut) }, { ", build ", spelling_of(build) },
+              { ", bias ", spelling_of(choice.bias) }, { ", KP ", spelling_of(choice.kp) },
+              { ", CHN ", spelling_of(choice.chn) }, { ", CND ", spelling_of(choice.cnd) } };
+    std::string out;
+    for (const auto& [label, name] : choices) {
+        out += label;
+        out += name;
+    }
+    return out;
 }
 
 std::string rows_csv(const std::vector<fighter_row>& rows)

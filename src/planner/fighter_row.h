@@ -67,6 +67,10 @@ void append_choice_fields(std::string& out, const fighter_choice& choice);
 // Every figure but the weight, each followed by a comma: the weight is left to the caller.
 void append_figure_fields(std::string& out, const fighter_sheet& sheet);
 
+// A design's cut, build and choices in words, each after a comma:
+// ", cut normal, build normal, bias none, KP none, CHN average, CND average".
+std::string choices_in_words(cut_level cut, body_build build, const fighter_choice& choice);
+
 // One CSV line in the column order of csv_header.
 void append_csv_row(std::string& out, const fighter_row& row);
 

@@ -180,10 +180,8 @@ std::string miss_words(const figure_miss& m)
 std::string fighter_words(const fighter_row& row)
 {
     const fighter_choice& c = row.choice;
-    return std::string(caption_of(c.which)) + ", height " + std::to_string(row.height) + ", cut "
-        + std::string(spelling_of(row.cut)) + ", build " + std::string(spelling_of(row.build))
-        + ", bias " + std::string(spelling_of(c.bias)) + ", KP " + std::string(spelling_of(c.kp))
-        + ", CHN " + std::string(spelling_of(c.chn)) + ", CND " + std::string(spelling_of(c.cnd));
+    return std::string(caption_of(c.which)) + ", height " + std::to_string(row.height)
+        + choices_in_words(row.cut, row.build, c);
 }
 
 std::vector<std::string> misses_lines(const nearest_misses& misses)

@@ -1,6 +1,7 @@
 #include "plan_compare.h"
 
 #include "fighter_fragment.h"
+#include "fighter_row.h"
 #include "figures.h"
 #include "vocabulary.h"
 
@@ -70,12 +71,11 @@ std::vector<std::pair<std::string_view, std::string>> choices_of(const pinned& f
 
 std::string fighter_name(const shared_inputs& fighter)
 {
-    const fighter_choice& c = fighter.choice;
-    return std::string(caption_of(c.which)) + ": Status " + fighter.status + ", height "
-        + fighter.height + ", cut " + std::string(spelling_of(fighter.cut)) + ", build "
-        + std::string(spelling_of(fighter.build)) + ", bias " + std::string(spelling_of(c.bias))
-        + ", KP " + std::string(spelling_of(effective_kp(c))) + ", CHN "
-        + std::string(spelling_of(c.chn)) + ", CND " + std::string(spelling_of(c.cnd));
+    // A Flasher is named with the KP the window forces.
+    fighter_choice shown = fighter.choice;
+    shown.kp = effective_kp(shown);
+    return std::string(caption_of(shown.which)) + ": Status " + fighter.status + ", height "
+        + fighter.height + planner::choices_in_words(fighter.cut, fighter.build, shown);
 }
 
 std::string compare_json(std::string_view fragments)
