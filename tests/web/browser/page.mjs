@@ -170,9 +170,12 @@ export class VarnholtPage {
 }
 
 // varnholt-cli's standard output for these arguments; an exit code other than 0 throws, with its
-// standard error.
+// standard error. A whole Status's table of every row runs to tens of megabytes, past
+// execFileSync's default limit of 1 MiB.
 export function cli(args) {
-  return execFileSync(cliTool, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+  return execFileSync(cliTool, args, {
+    encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'], maxBuffer: 256 * 1024 * 1024,
+  });
 }
 
 // What varnholt-cli fighter says of the same inputs, spelled as on its command line.

@@ -48,7 +48,7 @@ function cliLine(plan) {
     const [line, next] = out.split('\n');
     return next === 'No fighter matches this search.' ? `${line} ${next}` : line;
   } catch (error) {
-    assert.ok(error.status === 1 || error.status === 2, `varnholt-cli ended ${error.status}: ${error.stderr}`);
+    assert.ok(error.status === 1 || error.status === 2, `varnholt-cli ended ${error.status} (${error.code}): ${error.stderr}`);
     return null;
   }
 }
