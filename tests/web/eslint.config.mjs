@@ -32,6 +32,6 @@ export default [
   // The window's binding sets up the namespace that the plan's and the advice's bindings extend.
   {
     files: ["src/web/plan/*.js", "src/web/advice/*.js"],
-    languageOptions: { globals: { varnholt: "readonly" } },
+    languageOptions: { globals: { varnholt: "readonly", compiledWasm: "readonly" } },
   },
 ];

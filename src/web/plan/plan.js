@@ -52,8 +52,7 @@
       return { fighter };
     },
 
-    // In the worker: each question answered in turn. The WebAssembly compiles at once, so the
-    // runtime is ready before any question arrives.
+    // In the worker, once the module the page sent is running: each question answered in turn.
     serve() {
       onmessage = (event) => {
         const answer = this.answer(event.data.request);
@@ -78,6 +77,8 @@
           new Blob([planScript.textContent], { type: "text/javascript" }),
         );
         worker = new Worker(source);
+        // Its first message: the module, compiled already.
+        worker.postMessage(compiledWasm);
         worker.onmessage = (event) => {
           URL.revokeObjectURL(source);
           const question = asked.get(event.data.id);
@@ -972,7 +973,7 @@
   };
 
   if (varnholt.inWorker) {
-    varnholt.search.serve();
+    Module.onRuntimeInitialized = () => varnholt.search.serve();
   } else if (runtimeInitialized) {
     varnholt.plan.start();
   } else {
