@@ -54,12 +54,23 @@ fs.writeFileSync(barePage, '<!doctype html><html lang="en"><meta charset="utf-8"
   + '<input id="bare"><script>document.getElementById("bare").focus();'
   + 'performance.mark("varnholt-ready");</script></html>');
 
+// What the page's own markup costs before any script: the page's file with its module and script
+// replaced by the focus in Status, the controls shown as the running page shows them. No start-up
+// of the page can be quicker than this.
+const markupPage = path.join(path.dirname(barePage), 'markup.html');
+fs.writeFileSync(markupPage, fs.readFileSync(pageFile, 'utf8').replace(
+  /<script type="application\/wasm"[^]*<\/script>/,
+  '<script>document.documentElement.setAttribute("data-running", "");'
+  + 'document.getElementById("txtaps").focus();performance.mark("varnholt-ready");</script>'));
+
 // From the start of navigation to the end of start-up (the focus in Status), each in a fresh tab,
-// the page and the bare page in turn.
+// the page, the bare page and the page's markup alone in turn.
 async function readyTimes(launched) {
-  const times = { page: [], bare: [] };
+  const times = { page: [], bare: [], markup: [] };
+  const urls = { page: pageUrl, bare: pathToFileURL(barePage).href,
+    markup: pathToFileURL(markupPage).href };
   for (let i = 0; i < loads + 2; ++i) {
-    for (const [name, url] of [['page', pageUrl], ['bare', pathToFileURL(barePage).href]]) {
+    for (const [name, url] of Object.entries(urls)) {
       const tab = await newTab(launched);
       await tab.goto(url);
       await tab.waitForFunction(() => performance.getEntriesByName('varnholt-ready').length);
@@ -375,7 +386,9 @@ try {
       const ready = await readyTimes(launched);
       console.log(`  navigation to ready: page ${summary(ready.page)}`);
       console.log(`                       bare ${summary(ready.bare)}`);
-      console.log(`  ready, page / bare: ${(median(ready.page) / median(ready.bare)).toFixed(2)}`);
+      console.log(`                       the page's markup alone ${summary(ready.markup)}`);
+      const toBare = (name) => (median(ready[name]) / median(ready.bare)).toFixed(2);
+      console.log(`  ready, page / bare: ${toBare('page')} (the markup alone / bare: ${toBare('markup')})`);
     }
     if (parts.includes('keys')) {
       await keyWrittenTimes(launched);

@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  cliFighter, closeBrowser, expectedScreen, launchBrowser, openPage, settled, wide,
+  cliFighter, closeBrowser, download, expectedScreen, launchBrowser, openPage, settled, wide,
 } from './page.mjs';
 
 const storageKey = 'varnholt.kept-fighters';
@@ -67,15 +67,8 @@ async function importFile(page, name, bytes) {
 }
 
 async function exported(page) {
-  const session = await page.tab.createCDPSession();
-  const into = fs.mkdtempSync(path.join(folder, 'export-'));
-  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: into });
-  await page.tab.click('#kept-export');
-  const file = path.join(into, 'varnholt-kept-fighters.txt');
-  for (const end = Date.now() + 10_000; !fs.existsSync(file) && Date.now() < end;) {
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  return fs.readFileSync(file, 'utf8');
+  const bytes = await download(page, 'varnholt-kept-fighters.txt', () => page.tab.click('#kept-export'));
+  return bytes.toString('utf8');
 }
 
 test('fighters kept from the window, a row and a pin survive a reload; open, pin, rename, remove', async () => {

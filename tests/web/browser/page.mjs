@@ -61,6 +61,35 @@ export async function openPage(launched, { fragment = '', viewport, url = pageUr
   return new VarnholtPage(tab, requests, errors);
 }
 
+// The bytes of the file `name` that `start` (a click or a key) makes the page download, read once
+// the browser reports the download complete: a bounded wait on the browser's own word.
+export async function download(page, name, start, limit = 60_000) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'varnholt-download-'));
+  const session = await page.tab.createCDPSession();
+  await session.send('Browser.setDownloadBehavior',
+    { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+  let timer;
+  const ended = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(`${name}: no download within ${limit} ms`)), limit);
+    session.on('Browser.downloadProgress', (event) => {
+      if (event.state === 'completed') {
+        resolve();
+      } else if (event.state === 'canceled') {
+        reject(new Error(`${name}: the download was cancelled`));
+      }
+    });
+  });
+  try {
+    await start();
+    await ended;
+    return fs.readFileSync(path.join(folder, name));
+  } finally {
+    clearTimeout(timer);
+    await session.detach();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
 // A viewport wide enough for the plan to stand beside the window.
 export const wide = { width: 1100, height: 900 };
 

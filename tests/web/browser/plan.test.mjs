@@ -2,13 +2,10 @@
 // headings, chart and buttons clicked, its CSV downloaded. What it shows is held against
 // varnholt-cli table and fighter for the same query.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  cli, cliArgs, cliFighter, closeBrowser, expectedScreen, figures, launchBrowser, openPage, outputs, retypePlan,
-  settled, wide,
+  cli, cliArgs, cliFighter, closeBrowser, download, expectedScreen, figures, launchBrowser, openPage, outputs,
+  retypePlan, settled, wide,
 } from './page.mjs';
 
 let browser;
@@ -345,17 +342,11 @@ test('Download CSV gives the bytes of varnholt-cli table --format csv', async ()
   const page = await openPage(browser, { viewport: wide });
   const plan = { status: '15', height: '-2..1', sets: { template: ['ropist'] }, min: { CND: '12' }, sort: 'stun', top: '7' };
   await enterPlan(page, plan);
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'varnholt-download-'));
-  const session = await page.tab.createCDPSession();
-  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
-  await page.tab.focus('#plan-csv');
-  await page.tab.keyboard.press('Enter');
-  const file = path.join(folder, 'varnholt-plan.csv');
-  while (!fs.existsSync(file)) {
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  assert.deepEqual(fs.readFileSync(file), Buffer.from(cli(['table', ...cliArgs(plan), '--format', 'csv'])));
-  fs.rmSync(folder, { recursive: true, force: true });
+  const csv = await download(page, 'varnholt-plan.csv', async () => {
+    await page.tab.focus('#plan-csv');
+    await page.tab.keyboard.press('Enter');
+  });
+  assert.deepEqual(csv, Buffer.from(cli(['table', ...cliArgs(plan), '--format', 'csv'])));
   await page.close();
 });
 
