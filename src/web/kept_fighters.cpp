@@ -1,6 +1,7 @@
 #include "kept_fighters.h"
 
 #include "fighter_row.h"
+#include "plan_captions.h"
 #include "plan_compare.h"
 
 #include <algorithm>
@@ -374,7 +375,8 @@ std::string kept_list::json() const
         out += &f == fighters_.data() ? "" : ",";
         out += "{\"name\":" + planner::json_string(f.name)
             + ",\"fragment\":" + planner::json_string(to_fragment(f.inputs))
-            + ",\"fighter\":" + planner::json_string(fighter_name(f.inputs)) + '}';
+            + ",\"fighter\":" + planner::json_string(fighter_name(f.inputs))
+            + ",\"labels\":" + action_labels_json(f.name) + '}';
     }
     return out + "]}";
 }

@@ -124,6 +124,18 @@ std::string to_fragment(const shared_inputs& in)
     return fragment;
 }
 
+std::string address_fragment(
+    std::string_view fighter, std::string_view plan, std::string_view open_sections)
+{
+    std::string fragment = "#";
+    for (const std::string_view part : { fighter, plan, open_sections }) {
+        if (!part.empty()) {
+            fragment.append(fragment.size() > 1 ? "&" : "").append(part);
+        }
+    }
+    return fragment;
+}
+
 std::optional<shared_inputs> from_fragment(std::string_view link)
 {
     // A plan's pairs and the open sections' may come before, between or after the fighter's; a

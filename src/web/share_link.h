@@ -31,6 +31,11 @@ std::vector<std::pair<std::string_view, std::string>> link_pairs(const shared_in
 
 std::string to_fragment(const shared_inputs& inputs);
 
+// The page's whole address fragment, "#" and then the fighter's, the plan's and the open
+// sections' parts that are not empty, joined by "&".
+std::string address_fragment(
+    std::string_view fighter, std::string_view plan, std::string_view open_sections);
+
 // The inputs of a fragment (without its "#") that names all nine exactly once, with entries the
 // user could have typed and the window admits; nothing for any other text. A plan's "plan." pairs
 // (plan_query.h) and the open sections' pair (advice_sections.h) are no part of the fighter and

@@ -54,6 +54,12 @@ TEST(AdviceAnswers, TieEachChangeToTheChoiceThatMakesIt)
     // Height and Status are entries: no choice to point at.
     EXPECT_TRUE(has(flasher, "\"name\":\"Height 1\""));
     EXPECT_TRUE(has(flasher, "\"control\":\"\""));
+    // Each control's description holds the lines of its changes: a list's, each item's in turn.
+    EXPECT_TRUE(
+        has(flasher, "\"kp1\":\"KP None: no change, as a Flasher always has \\\"A lot\\\"\""));
+    const std::size_t cuts = flasher.find("\"cmbcuts\":\"Cut normal: ");
+    ASSERT_NE(cuts, std::string::npos);
+    EXPECT_LT(flasher.find("; Cut high: ", cuts), flasher.find("\",", cuts));
     // An unknown figure keeps the listing order.
     EXPECT_EQ(what_if_answer(fighter("9", "flasher"), "nonsense"), flasher);
 }

@@ -52,11 +52,12 @@ TEST(PlanFields, TakeALinksPlanInEveryFormItWasWritten)
     EXPECT_EQ(fields_from_fragment("status=15&height=5&plan.status=9&plan.height=2..4"
                                    "&plan.cut=normal..high&plan.min=str=10&plan.sort=SCORING",
                   fields),
-        "9\n2..4\nscoring\n20\n\n1\n1\n\n\n\n10");
+        (std::vector<std::string> {
+            "9", "2..4", "scoring", "20", "", "1", "1", "", "", "", "10" }));
     for (const std::string_view passed_over :
         { "status=15&height=5", "plan.status=-1&plan.height=5", "plan.status=1&plan.status=2",
             "plan.status=1&plan.height=5&plan.x=1" }) {
-        EXPECT_EQ(fields_from_fragment(passed_over, fields), "") << passed_over;
+        EXPECT_TRUE(fields_from_fragment(passed_over, fields).empty()) << passed_over;
         // A fragment without a plan opens the usual plan without a word; one with a plan it
         // passes over says so.
         EXPECT_EQ(unread_plan_note(passed_over).empty(), passed_over == "status=15&height=5")
@@ -108,8 +109,8 @@ TEST(PlanChartDrawing, MarksAFighterWithinTheChartsRanges)
     const planner::fighter_row fighter
         = planner::make_row(15, 5, cut_level::low, body_build::normal, {});
     const std::string weight = std::to_string(fighter.sheet.weight);
-    EXPECT_EQ(mark_place("weight " + weight + ' ' + weight + " weight 0 " + weight, fighter),
-        "173.0 8.0 6");
-    EXPECT_EQ(mark_place("weight 0 1 scoring 0 1", fighter), "");
-    EXPECT_EQ(mark_place("", fighter), "");
+    EXPECT_EQ(fighter_mark("weight " + weight + ' ' + weight + " weight 0 " + weight, fighter),
+        R"(<circle class="chosen" cx="173.0" cy="8.0" r="6"></circle>)");
+    EXPECT_EQ(fighter_mark("weight 0 1 scoring 0 1", fighter), "");
+    EXPECT_EQ(fighter_mark("", fighter), "");
 }

@@ -132,8 +132,9 @@ TEST(ShareLink, CarriesTheOpenSectionsBesideTheFighterAndThePlan)
 {
     EXPECT_EQ(open_pair("statuses whatif nonsense"), "open=whatif.statuses");
     EXPECT_EQ(open_pair(""), "");
-    EXPECT_EQ(open_sections("open=working.bogus.whatif&" + slugger_15_5), "whatif working");
-    EXPECT_EQ(open_sections(slugger_15_5), "");
+    EXPECT_EQ(open_sections("open=working.bogus.whatif&" + slugger_15_5),
+        (std::vector<std::string> { "whatif", "working" }));
+    EXPECT_TRUE(open_sections(slugger_15_5).empty());
 
     const shared_inputs slugger { "15", "5", cut_level::normal, body_build::normal, {} };
     for (const std::string& fragment : { slugger_15_5 + "&open=whatif",
@@ -145,6 +146,16 @@ TEST(ShareLink, CarriesTheOpenSectionsBesideTheFighterAndThePlan)
     EXPECT_FALSE(plan_from_fragment("open=whatif&" + slugger_15_5 + "&" + plan_link_pairs).empty());
     // A pair that only looks like it is no part of the fighter.
     EXPECT_FALSE(from_fragment(slugger_15_5 + "&opened=whatif"));
+}
+
+// The address joins what it holds; a part left empty leaves no "&".
+TEST(ShareLink, JoinsTheAddressFromTheFighterThePlanAndTheOpenSections)
+{
+    EXPECT_EQ(address_fragment(slugger_15_5, plan_link_pairs, "open=whatif"),
+        "#" + slugger_15_5 + "&" + plan_link_pairs + "&open=whatif");
+    EXPECT_EQ(address_fragment("", plan_link_pairs, ""), "#" + plan_link_pairs);
+    EXPECT_EQ(address_fragment("", "", "open=whatif"), "#open=whatif");
+    EXPECT_EQ(address_fragment("", "", ""), "#");
 }
 
 // A link written by hand takes every form varnholt-cli table takes; the page's fields get the

@@ -165,11 +165,11 @@
       this.line = document.getElementById("advice-line");
       this.none = document.getElementById("advice-none");
       this.parts = [...document.querySelectorAll(".advice-part")];
-      const open = varnholt
-        .withText(location.hash.slice(1), (fragment) =>
+      const open = JSON.parse(
+        varnholt.withText(location.hash.slice(1), (fragment) =>
           ccall("varnholt_open_sections", "string", ["number"], [fragment]),
-        )
-        .split(" ");
+        ),
+      );
       this.parts.forEach((part) => (part.open = open.includes(part.dataset.section)));
       this.tasks.port1.onmessage = () => this.next();
       this.listen();
@@ -270,14 +270,10 @@
       this.answers.clear();
       this.none.hidden = Boolean(fighter);
       const answer = fighter ? JSON.parse(this.answerOf("varnholt_what_if", fighter, "")) : null;
-      // A list's items each have a line: its description holds them all.
-      const lines = new Map();
-      for (const row of answer ? answer.rows : []) {
-        lines.set(row.control, [...(lines.get(row.control) || []), row.line]);
-      }
+      const described = answer ? answer.described : {};
       for (const control of varnholt.controls) {
         const about = this.about(control);
-        const text = (lines.get(control.id) || []).join("; ");
+        const text = described[control.id] || "";
         if (about && about.textContent !== text) {
           about.textContent = text;
         }

@@ -4,6 +4,7 @@
 #include "advice_json.h"
 #include "advice_sections.h"
 #include "c_api.h"
+#include "fighter_row.h"
 
 #include <emscripten.h>
 
@@ -36,6 +37,6 @@ EMSCRIPTEN_KEEPALIVE const char* varnholt_open_pair(const char* keys)
 // The keys of the sections a link's fragment opens, separated by spaces.
 EMSCRIPTEN_KEEPALIVE const char* varnholt_open_sections(const char* fragment)
 {
-    return kept(varnholt::web::open_sections(fragment));
+    return kept(varnholt::planner::json_strings(varnholt::web::open_sections(fragment)));
 }
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace varnholt::web {
 namespace {
@@ -124,9 +125,36 @@ std::string statuses_chart(const std::vector<fighter_row>& rows, std::int32_t cu
         + attribute("d", path) + "/>" + points + "</svg>";
 }
 
+// Each control's description: the lines of the changes it makes, in listing order ("; " between
+// a list's items), as {"slugger":"...","cmbcuts":"...; ..."}.
+std::string described_json(const std::vector<planner::what_if_change>& changes)
+{
+    std::vector<std::pair<std::string_view, std::string>> described;
+    for (const planner::what_if_change& c : changes) {
+        const std::string_view control = control_of(c);
+        if (control.empty()) {
+            continue;
+        }
+        const auto same = [control](const auto& d) { return d.first == control; };
+        const auto found = std::find_if(described.begin(), described.end(), same);
+        if (found == described.end()) {
+            described.emplace_back(control, what_if_line(c));
+        } else {
+            found->second += "; " + what_if_line(c);
+        }
+    }
+    std::string out;
+    for (const auto& [control, text] : described) {
+        out += out.empty() ? "{" : ",";
+        out += json_string(control) + ':' + json_string(text);
+    }
+    return out.empty() ? "{}" : out + '}';
+}
+
 std::string what_if_json(const fighter_row& now, std::string_view sort)
 {
     std::vector<planner::what_if_change> changes = planner::what_if(now);
+    const std::string described = described_json(changes);
     // An empty or unknown key keeps the listing order.
     std::string_view sorted;
     std::string_view order;
@@ -137,7 +165,8 @@ std::string what_if_json(const fighter_row& now, std::string_view sort)
     }
     std::string out = "{\"fighter\":true,\"columns\":" + columns_json(change_heading)
         + ",\"sorted\":{\"key\":" + json_string(sorted) + ",\"order\":" + json_string(order) + "}"
-        + ",\"said\":" + json_string(said(changes.size(), "changes to", now)) + ",\"rows\":[";
+        + ",\"said\":" + json_string(said(changes.size(), "changes to", now))
+        + ",\"described\":" + described + ",\"rows\":[";
     for (const planner::what_if_change& c : changes) {
         std::vector<std::string> cells;
         for (const std::int64_t d : c.difference) {

@@ -16,14 +16,23 @@ bool is_open_pair(std::string_view pair)
     return p.key == open_key && p.value;
 }
 
-// The known keys among those given, in the sections' order, joined by the separator.
-std::string known(const std::vector<std::string_view>& keys, char joined)
+// The known keys among those given, in the sections' order.
+std::vector<std::string> known(const std::vector<std::string_view>& keys)
 {
-    std::string out;
+    std::vector<std::string> out;
     for (const advice_section& s : advice_sections) {
         if (std::find(keys.begin(), keys.end(), s.key) != keys.end()) {
-            out.append(out.empty() ? "" : std::string(1, joined)).append(s.key);
+            out.emplace_back(s.key);
         }
+    }
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& keys, char separator)
+{
+    std::string out;
+    for (const std::string& key : keys) {
+        out.append(out.empty() ? "" : std::string(1, separator)).append(key);
     }
     return out;
 }
@@ -32,7 +41,7 @@ std::string known(const std::vector<std::string_view>& keys, char joined)
 
 std::string open_pair(std::string_view keys)
 {
-    const std::string open = known(split_at(keys, ' '), '.');
+    const std::string open = joined(known(split_at(keys, ' ')), '.');
     std::string pair;
     if (!open.empty()) {
         append_pair(pair, open_key, open);
@@ -40,7 +49,7 @@ std::string open_pair(std::string_view keys)
     return pair;
 }
 
-std::string open_sections(std::string_view fragment)
+std::vector<std::string> open_sections(std::string_view fragment)
 {
     std::vector<std::string_view> keys;
     for (const std::string_view pair : pairs_in(fragment)) {
@@ -49,7 +58,7 @@ std::string open_sections(std::string_view fragment)
             keys.insert(keys.end(), named.begin(), named.end());
         }
     }
-    return known(keys, ' ');
+    return known(keys);
 }
 
 std::string without_open_pair(std::string_view fragment)

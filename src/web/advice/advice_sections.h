@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varnholt::web {
 
@@ -26,8 +27,8 @@ inline constexpr std::array<advice_section, 4> advice_sections { {
 // empty when none is open.
 std::string open_pair(std::string_view keys);
 
-// The keys of the open sections a fragment names, separated by spaces; unknown ones are dropped.
-std::string open_sections(std::string_view fragment);
+// The keys of the open sections a fragment names, in the sections' order; unknown ones are dropped.
+std::vector<std::string> open_sections(std::string_view fragment);
 
 // The fragment without its "open=" pairs.
 std::string without_open_pair(std::string_view fragment);

@@ -66,7 +66,12 @@ varnholt.address = {
     }
     this.timer = setTimeout(() => {
       this.timer = 0;
-      const fragment = `#${[this.fighter, this.plan, this.open].filter(Boolean).join("&")}`;
+      const fragment = varnholt.call(
+        "varnholt_address_fragment",
+        this.fighter,
+        this.plan,
+        this.open,
+      );
       try {
         history.replaceState(history.state, "", fragment);
       } catch {

@@ -128,7 +128,7 @@
     },
 
     fill(states) {
-      states.split("\n").forEach((state, i) => {
+      states.forEach((state, i) => {
         const field = this.list[i];
         if (field.type === "checkbox") {
           field.checked = state === "1";
@@ -144,7 +144,7 @@
       for (const error of errors) {
         const slot = document.getElementById(`plan-error-${error.key}`);
         if (slot) {
-          slot.textContent = (slot.textContent ? `${slot.textContent} ` : "") + error.message;
+          slot.textContent = error.message;
         }
         error.fields.forEach((i) => this.list[i].setAttribute("aria-invalid", "true"));
       }
@@ -274,7 +274,6 @@
   // The chart as the search drew it: its markup set when it changes, the points' path once per
   // answer; pointing finds the nearest point by the places the search gave.
   const planChart = {
-    svg: "http://www.w3.org/2000/svg",
     reach: 12, // how near, in the screen's pixels, a point must be to be pointed at
     element: null,
     markup: "",
@@ -323,17 +322,9 @@
       if (old) {
         old.remove();
       }
-      const place =
+      const mark =
         fighter && this.frame ? varnholt.call("varnholt_chart_mark", fighter, this.frame) : "";
-      if (place) {
-        const [cx, cy, r] = place.split(" ");
-        const mark = document.createElementNS(this.svg, "circle");
-        mark.setAttribute("class", "chosen");
-        mark.setAttribute("cx", cx);
-        mark.setAttribute("cy", cy);
-        mark.setAttribute("r", r);
-        this.element.appendChild(mark);
-      }
+      this.element.insertAdjacentHTML("beforeend", mark);
     },
 
     // The point under the pointer: a point of the front names its fighter, any other is found by
@@ -422,14 +413,14 @@
       const headings = head.insertRow();
       headings.appendChild(document.createElement("td"));
       const remove = document.getElementById("plan-unpin").content;
-      data.fighters.forEach((fighter, i) => {
+      data.fighters.forEach((fighter) => {
         const cell = document.createElement("th");
         cell.scope = "col";
         cell.title = fighter.name;
-        cell.textContent = `${i + 1} `;
+        cell.textContent = fighter.heading;
         for (const button of [...remove.cloneNode(true).children]) {
           button.setAttribute("data-fighter", fighter.fragment);
-          button.setAttribute("aria-label", `${button.textContent} ${fighter.name}`);
+          button.setAttribute("aria-label", fighter.labels[button.dataset.action]);
           cell.appendChild(button);
         }
         headings.appendChild(cell);
@@ -560,7 +551,7 @@
           name.value = fighter.name;
           li.querySelector(".kept-fighter").textContent = fighter.fighter;
           for (const button of li.querySelectorAll("button")) {
-            button.setAttribute("aria-label", `${button.textContent} ${fighter.name}`);
+            button.setAttribute("aria-label", fighter.labels[button.dataset.action]);
           }
           return li;
         }),
@@ -603,9 +594,8 @@
     },
 
     exported() {
-      const address = location.href.split("#")[0];
       varnholt.plan.save(
-        varnholt.call("varnholt_kept_export", address),
+        varnholt.call("varnholt_kept_export", location.href),
         "text/plain",
         "varnholt-kept-fighters.txt",
       );
@@ -663,7 +653,7 @@
       if (shared) {
         this.statusFollows = false;
         this.inAddress = true;
-        planFields.fill(shared);
+        planFields.fill(JSON.parse(shared));
       } else {
         this.message.textContent = varnholt.withText(location.hash.slice(1), (fragment) =>
           ccall("varnholt_plan_link_note", "string", ["number"], [fragment]),

@@ -7,6 +7,7 @@
 #include "advice_json.h"
 #include "c_api.h"
 #include "fighter_fragment.h"
+#include "fighter_row.h"
 #include "page.h"
 #include "plan_chart.h"
 #include "plan_compare.h"
@@ -15,6 +16,7 @@
 
 #include <emscripten.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,7 +89,9 @@ EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_chart_fighter(
 // What the fields hold once filled from the plan a link's fragment carries; empty for none.
 EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_fields(const char* fragment, const char* fields)
 {
-    return kept(varnholt::web::fields_from_fragment(fragment, varnholt::web::read_fields(fields)));
+    const std::vector<std::string> states
+        = varnholt::web::fields_from_fragment(fragment, varnholt::web::read_fields(fields));
+    return kept(states.empty() ? std::string() : varnholt::planner::json_strings(states));
 }
 
 // A fighter of the results or the chart, by its fragment: the window shows it as if entered.
@@ -127,8 +131,9 @@ EMSCRIPTEN_KEEPALIVE const char* varnholt_point_note(
 EMSCRIPTEN_KEEPALIVE const char* varnholt_chart_mark(const char* fragment, const char* frame)
 {
     const auto fighter = varnholt::web::from_fragment(fragment);
-    return kept(fighter ? varnholt::web::mark_place(frame, varnholt::web::fighter_row_of(*fighter))
-                        : std::string());
+    return kept(fighter
+            ? varnholt::web::fighter_mark(frame, varnholt::web::fighter_row_of(*fighter))
+            : std::string());
 }
 
 // Where the window's fighter stands in its Status, from the sheets the search keeps, against the

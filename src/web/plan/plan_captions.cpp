@@ -1,5 +1,6 @@
 #include "plan_captions.h"
 
+#include "fighter_row.h"
 #include "form_layout.h"
 
 #include <array>
@@ -41,6 +42,27 @@ std::string_view plan_caption(std::string_view key)
         }
     }
     return key;
+}
+
+std::string_view action_caption(std::string_view action)
+{
+    for (const fighter_action& a : fighter_actions) {
+        if (a.action == action) {
+            return a.caption;
+        }
+    }
+    return action;
+}
+
+std::string action_labels_json(std::string_view name)
+{
+    std::string out;
+    for (const fighter_action& a : fighter_actions) {
+        out += out.empty() ? "{" : ",";
+        out += planner::json_string(a.action) + ':'
+            + planner::json_string(std::string(a.caption) + ' ' + std::string(name));
+    }
+    return out + '}';
 }
 
 } // namespace varnholt::web

@@ -202,7 +202,7 @@ chart_drawing draw_chart(
     return drawing;
 }
 
-std::string mark_place(std::string_view frame, const planner::fighter_row& fighter)
+std::string fighter_mark(std::string_view frame, const planner::fighter_row& fighter)
 {
     std::vector<std::string_view> words;
     for (std::size_t start = 0; start < frame.size() && words.size() < 6;) {
@@ -226,7 +226,8 @@ std::string mark_place(std::string_view frame, const planner::fighter_row& fight
     if (!axes.x.holds(across) || !axes.y.holds(up)) {
         return {};
     }
-    return fixed(axes.across(across)) + ' ' + fixed(axes.up(up)) + ' ' + number(mark_radius);
+    return "<circle class=\"chosen\"" + attribute("cx", fixed(axes.across(across)))
+        + attribute("cy", fixed(axes.up(up))) + attribute("r", number(mark_radius)) + "></circle>";
 }
 
 } // namespace varnholt::web

@@ -32,8 +32,8 @@ struct chart_drawing {
 chart_drawing draw_chart(
     const planner::search_chart& chart, planner::sort_field x, planner::sort_field y);
 
-// The mark of a fighter on the chart of that frame, as "cx cy r"; empty when the chart does not
-// reach its figures.
-std::string mark_place(std::string_view frame, const planner::fighter_row& fighter);
+// The mark of a fighter on the chart of that frame, as the circle's markup; empty when the chart
+// does not reach its figures.
+std::string fighter_mark(std::string_view frame, const planner::fighter_row& fighter);
 
 } // namespace varnholt::web

@@ -3,6 +3,7 @@
 #include "fighter_fragment.h"
 #include "fighter_row.h"
 #include "figures.h"
+#include "plan_captions.h"
 #include "vocabulary.h"
 
 #include <algorithm>
@@ -83,10 +84,13 @@ std::string compare_json(std::string_view fragments)
     const pinned_fighters read = read_fighters(fragments);
     const std::vector<pinned>& fighters = read.fighters;
     std::string out = "{\"fighters\":[";
-    for (const pinned& f : fighters) {
-        out += (&f == fighters.data() ? "" : ",");
-        out += "{\"fragment\":" + planner::json_string(f.fragment)
-            + ",\"name\":" + planner::json_string(fighter_name(f.in)) + '}';
+    for (std::size_t i = 0; i < fighters.size(); ++i) {
+        const std::string name = fighter_name(fighters[i].in);
+        // The heading is the fighter's number, spaced from the buttons that follow it.
+        out += (i == 0 ? "{" : ",{") + std::string("\"fragment\":")
+            + planner::json_string(fighters[i].fragment) + ",\"name\":" + planner::json_string(name)
+            + ",\"heading\":" + planner::json_string(std::to_string(i + 1) + ' ')
+            + ",\"labels\":" + action_labels_json(name) + '}';
     }
     out += std::string("],\"full\":") + (read.refused ? "true" : "false") + ",\"rows\":[";
     std::string rows;

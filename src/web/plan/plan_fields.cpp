@@ -116,7 +116,8 @@ std::vector<std::size_t> refused_fields(const std::vector<plan_field>& fields, s
     return places;
 }
 
-std::string fields_from_fragment(std::string_view fragment, const std::vector<plan_field>& fields)
+std::vector<std::string> fields_from_fragment(
+    std::string_view fragment, const std::vector<plan_field>& fields)
 {
     const std::string plan = plan_from_fragment(fragment);
     if (plan.empty()) {
@@ -130,12 +131,11 @@ std::string fields_from_fragment(std::string_view fragment, const std::vector<pl
             }
         }
     }
-    std::string out;
+    std::vector<std::string> states;
     for (const plan_field& f : filled) {
-        out += (&f == filled.data() ? "" : "\n")
-            + (f.is_box() ? std::string(f.checked ? "1" : "") : f.value);
+        states.push_back(f.is_box() ? std::string(f.checked ? "1" : "") : f.value);
     }
-    return out;
+    return states;
 }
 
 std::string unread_plan_note(std::string_view fragment)

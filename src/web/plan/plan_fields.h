@@ -33,10 +33,11 @@ std::string fields_query(const std::vector<plan_field>& fields);
 std::vector<std::size_t> refused_fields(
     const std::vector<plan_field>& fields, std::string_view key);
 
-// What the fields hold once filled from a link's plan, one line per field in their order: "1" or
-// "" for a box, the text for the rest (a bound of another figure emptied). Empty when the fragment
-// carries no plan the page takes.
-std::string fields_from_fragment(std::string_view fragment, const std::vector<plan_field>& fields);
+// What the fields hold once filled from a link's plan, one per field in their order: "1" or "" for
+// a box, the text for the rest (a bound of another figure emptied). None when the fragment carries
+// no plan the page takes.
+std::vector<std::string> fields_from_fragment(
+    std::string_view fragment, const std::vector<plan_field>& fields);
 
 // One line for a fragment that carries a plan the page cannot take, which it passes over; empty
 // when it carries none, or one it takes.

@@ -8,6 +8,7 @@
 #include "plan_css.h"
 #include "vocabulary.h"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace varnholt::web {
@@ -26,8 +27,6 @@ constexpr std::string_view listing_order = "no figure (by height, then the choic
 constexpr std::string_view results_caption = "Fighters found";
 constexpr std::string_view csv_caption = "Download CSV";
 constexpr std::string_view more_caption = "Show more rows";
-constexpr std::string_view show_caption = "Show";
-constexpr std::string_view pin_caption = "Pin";
 constexpr std::string_view chart_title = "Chart";
 constexpr std::string_view chart_hint
     = "Each point stands for the fighters with those two figures; the line joins the points that "
@@ -40,11 +39,9 @@ constexpr std::string_view pin_window_caption = "Pin the window's fighter";
 constexpr std::string_view compare_hint
     = "Pin up to four fighters; each figure shows its difference from the first.";
 constexpr std::string_view compare_full = "Four fighters are pinned: remove one first.";
-constexpr std::string_view remove_caption = "Remove";
 constexpr std::string_view switch_hint = "F6 moves between the window and the plan.";
 constexpr std::string_view skip_caption = "Skip to the fighters found";
 constexpr std::string_view misses_title = "Nearest fighters";
-constexpr std::string_view keep_caption = "Keep";
 constexpr std::string_view kept_title = "Kept fighters";
 constexpr std::string_view kept_hint
     = "Keep a fighter under a name of your choice: type the name, then Keep by the window, a row "
@@ -54,7 +51,6 @@ constexpr std::string_view kept_name_caption = "Name to keep under";
 constexpr std::string_view keep_window_caption = "Keep the window's fighter";
 constexpr std::string_view export_caption = "Export kept fighters";
 constexpr std::string_view import_caption = "Import kept fighters";
-constexpr std::string_view open_caption = "Open";
 constexpr std::string_view name_caption = "Name";
 
 constexpr std::string_view default_rows = "20";
@@ -62,6 +58,17 @@ constexpr std::string_view default_across = "weight";
 constexpr std::string_view default_up = "scoring";
 // The first table a player sees answers a question: the best at scoring first.
 constexpr std::string_view default_sort = "scoring";
+
+// The buttons of a fighter's row, pin or kept entry, each marked with its action.
+std::string action_buttons(std::initializer_list<std::string_view> actions)
+{
+    std::string html;
+    for (const std::string_view action : actions) {
+        html += "<button type=\"button\"" + attribute("data-action", action) + '>'
+            + escaped(action_caption(action)) + "</button>";
+    }
+    return html;
+}
 
 std::string error_slot(std::string_view key)
 {
@@ -202,10 +209,8 @@ std::string results()
           "id=\"plan-more\" hidden>"
         + escaped(more_caption)
         + "</button><template "
-          "id=\"plan-row-actions\"><button type=\"button\" data-action=\"show\">"
-        + escaped(show_caption) + "</button><button type=\"button\" data-action=\"pin\">"
-        + escaped(pin_caption) + "</button><button type=\"button\" data-action=\"keep\">"
-        + escaped(keep_caption) + "</button></template>" + misses();
+          "id=\"plan-row-actions\">"
+        + action_buttons({ "show", "pin", "keep" }) + "</template>" + misses();
 }
 
 // The kept fighters: the name to keep under, the list as the script draws it, export and import.
@@ -223,11 +228,8 @@ std::string kept_part()
           "id=\"kept-note\" class=\"plan-note\" role=\"status\" aria-live=\"polite\"></p><ul "
           "id=\"kept-list\" class=\"kept-list\"></ul><template id=\"kept-entry\"><li><input "
           "type=\"text\" autocomplete=\"off\" data-action=\"rename\""
-        + attribute("aria-label", name_caption)
-        + "><span class=\"kept-fighter\"></span><button type=\"button\" data-action=\"open\">"
-        + escaped(open_caption) + "</button><button type=\"button\" data-action=\"pin\">"
-        + escaped(pin_caption) + "</button><button type=\"button\" data-action=\"remove\">"
-        + escaped(remove_caption) + "</button></li></template></section>";
+        + attribute("aria-label", name_caption) + "><span class=\"kept-fighter\"></span>"
+        + action_buttons({ "open", "pin", "remove" }) + "</li></template></section>";
 }
 
 std::string chart()
@@ -261,9 +263,8 @@ std::string compare()
           "class=\"unseen\">"
         + escaped(compare_title)
         + "</caption><thead></thead><tbody></tbody></table></div><template "
-          "id=\"plan-unpin\"><button type=\"button\" data-action=\"unpin\">"
-        + escaped(remove_caption) + "</button><button type=\"button\" data-action=\"keep\">"
-        + escaped(keep_caption) + "</button></template></section>";
+          "id=\"plan-unpin\">"
+        + action_buttons({ "unpin", "keep" }) + "</template></section>";
 }
 
 } // namespace

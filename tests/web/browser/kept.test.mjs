@@ -84,6 +84,9 @@ test('fighters kept from the window, a row and a pin survive a reload; open, pin
   await keepUnder(page, '<b>Pinned</b> & "quoted"', '#plan-compare button[data-action="keep"]');
   const kept = [['Heavy hitter', slugger], ['Row two', row], ['<b>Pinned</b> & "quoted"', pinned]];
   assert.deepEqual(await keptList(page), kept);
+  // A screen reader hears each button with the kept fighter's name.
+  assert.deepEqual(await page.tab.$$eval('#kept-list li:nth-child(1) button', (b) => b.map((x) =>
+    x.getAttribute('aria-label'))), ['Open Heavy hitter', 'Pin Heavy hitter', 'Remove Heavy hitter']);
 
   await page.tab.reload();
   await page.tab.waitForSelector('html[data-ready]');

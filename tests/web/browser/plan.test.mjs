@@ -371,6 +371,11 @@ test('pinned fighters stand side by side with each figure\'s difference from the
     assert.deepEqual(shown[figure], expected, figure);
   }
   assert.deepEqual(shown.template, sheets.map((s) => [s.template, '']));
+  // Each pinned fighter's heading: its number, and buttons a screen reader hears with its name.
+  const headings = await page.tab.$$eval('#plan-compare thead th', (h) => h.map((th) =>
+    [th.title, th.firstChild.textContent, ...[...th.querySelectorAll('button')].map((b) => b.getAttribute('aria-label'))]));
+  assert.deepEqual(headings, headings.map(([name], i) => [name, `${i + 1} `, `Remove ${name}`, `Keep ${name}`]));
+  assert.match(headings[0][0], /^Slugger: Status 15, height 5, /);
   // Up to four: a fifth is refused until one is removed.
   for (const n of [3, 4]) {
     await page.tab.click(`#plan-results tbody tr:nth-child(${n}) button[data-action="pin"]`);

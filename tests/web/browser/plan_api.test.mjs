@@ -76,7 +76,7 @@ test('the plan rides in the shared address beside the fighter', async () => {
   const keys = ['status', 'height', 'cut', 'build', 'template', 'bias', 'kp', 'chn', 'cnd', 'min', 'sort', 'top'];
   const fields = keys.map((key) => `text\t${key}\t\t\t`).join('\n');
   assert.equal(await call('varnholt_plan_fields', `${fighter}&${link}`, fields),
-    ['15', 'any', 'low', 'normal', 'any', 'any', 'any', 'any', 'any', 'CND:12', 'scoring', '20'].join('\n'));
+    JSON.stringify(['15', 'any', 'low', 'normal', 'any', 'any', 'any', 'any', 'any', 'CND:12', 'scoring', '20']));
   assert.equal(await call('varnholt_plan_fields', `${fighter}&plan.status=15&plan.height=99`, fields), '');
 
   const shared = await openPage(browser, { fragment: `#${fighter}&${link}` });

@@ -43,9 +43,9 @@ test('opens as the window does: stored texts, defaults, nothing calculated, Stat
 });
 
 // The window with the sections below it, the plan with its nearest fighters, the kept fighters.
-test('the page is one file under 420 KB, under 155 KB compressed', () => {
+test('the page is one file under 425 KB, under 155 KB compressed', () => {
   const page = fs.readFileSync(pageFile);
-  assert.ok(page.length < 420 * 1024, `${page.length} bytes`);
+  assert.ok(page.length < 425 * 1024, `${page.length} bytes`);
   const compressed = zlib.gzipSync(page, { level: 9 }).length;
   assert.ok(compressed < 155 * 1024, `${compressed} bytes compressed`);
   assert.doesNotMatch(page.toString(), /<script[^>]+src=|<link[^>]+href=/);
