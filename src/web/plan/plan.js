@@ -92,6 +92,10 @@
           [...asked.keys()].forEach(answerHere);
         };
       } catch {
+        // Refused, or unable to take the module: the page answers, and the worker goes.
+        if (worker) {
+          worker.terminate();
+        }
         worker = null;
       }
       return (request, done) => {

@@ -27,13 +27,19 @@ after(async () => {
   fs.rmSync(folder, { recursive: true, force: true });
 });
 
+// The page opened again, its plan answered: the plan's rows, drawn above the kept fighters, move
+// nothing under a later click.
+async function reloaded(page) {
+  await page.tab.reload();
+  await page.tab.waitForSelector('html[data-ready]');
+  await settled(page);
+}
+
 // Every page of the test files shares one storage: each test starts with none kept.
 async function freshPage(options) {
   const page = await openPage(browser, { viewport: wide, ...options });
   await page.tab.evaluate(() => localStorage.clear());
-  await page.tab.reload();
-  await page.tab.waitForSelector('html[data-ready]');
-  await settled(page);
+  await reloaded(page);
   return page;
 }
 
@@ -88,8 +94,7 @@ test('fighters kept from the window, a row and a pin survive a reload; open, pin
   assert.deepEqual(await page.tab.$$eval('#kept-list li:nth-child(1) button', (b) => b.map((x) =>
     x.getAttribute('aria-label'))), ['Open Heavy hitter', 'Pin Heavy hitter', 'Remove Heavy hitter']);
 
-  await page.tab.reload();
-  await page.tab.waitForSelector('html[data-ready]');
+  await reloaded(page);
   assert.deepEqual(await keptList(page), kept);
   assert.equal(await page.tab.$$eval('#kept-list b', (b) => b.length), 0);
 
@@ -160,8 +165,7 @@ test('a damaged stored list is shown as such and never overwritten; a full stora
   const page = await freshPage({ fragment: `#${slugger}` });
   const damaged = `${heading}\nHalf a line`;
   await page.tab.evaluate((key, value) => localStorage.setItem(key, value), storageKey, damaged);
-  await page.tab.reload();
-  await page.tab.waitForSelector('html[data-ready]');
+  await reloaded(page);
   assert.match(await note(page, /cannot be read/), /Line 2: this line is damaged/);
   await keepUnder(page, 'New', '#kept-window');
   assert.deepEqual(await keptList(page), [['New', slugger]]);
@@ -170,8 +174,7 @@ test('a damaged stored list is shown as such and never overwritten; a full stora
   // A storage filled to the browser's limit: what is kept stays on the page, and the stored list
   // stays as it was.
   await page.tab.evaluate((key) => localStorage.setItem(key, ''), storageKey);
-  await page.tab.reload();
-  await page.tab.waitForSelector('html[data-ready]');
+  await reloaded(page);
   await keepUnder(page, 'First', '#kept-window');
   const before = await stored(page);
   await page.tab.evaluate(() => {
