@@ -3,6 +3,8 @@
 // script, the module's text is neither parsed as script nor copied into the plan's search worker,
 // which is sent the compiled module instead.
 
+#include "page_markup.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -14,7 +16,7 @@
 
 namespace {
 
-constexpr std::string_view script_mark = "{{{ SCRIPT }}}";
+using varnholt::web::script_mark;
 
 std::optional<std::string> contents(const char* path)
 {

@@ -256,8 +256,8 @@ std::string page_shell()
         + escaped(application_title) + "</title>\n<style>" + page_style() + plan_style()
         + advice_style()
         // Last, so that on a phone the touch layout has the final word over both.
-        + touch_style() + "</style>\n</head>\n<body>\n" + page_markup()
-        + "\n{{{ SCRIPT }}}\n</body>\n</html>\n";
+        + touch_style() + "</style>\n</head>\n<body>\n" + page_markup() + '\n'
+        + std::string(script_mark) + "\n</body>\n</html>\n";
 }
 
 } // namespace varnholt::web

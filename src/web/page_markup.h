@@ -31,8 +31,11 @@ std::string page_markup();
 // The style sheet of the controls' fonts, colours and frames.
 std::string page_style();
 
-// The whole page but its script, which emscripten puts in place of "{{{ SCRIPT }}}": the title,
-// the style sheet and the markup, and a security policy that lets the page fetch nothing.
+// Where the page file's writer (page_file_main.cpp) puts the module and the script.
+inline constexpr std::string_view script_mark = "{{{ SCRIPT }}}";
+
+// The whole page but its module and script, which go in place of script_mark: the title, the
+// style sheet and the markup, and a security policy that lets the page fetch nothing.
 std::string page_shell();
 
 } // namespace varnholt::web
