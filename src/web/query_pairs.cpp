@@ -20,11 +20,14 @@ std::vector<std::string_view> pairs_in(std::string_view text)
     return split_at(text, '&');
 }
 
-std::string joined_pairs(const std::vector<std::string_view>& pairs)
+std::string joined_at(const std::vector<std::string_view>& parts, char separator)
 {
     std::string text;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        text.append(i == 0 ? "" : "&").append(pairs[i]);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            text += separator;
+        }
+        text.append(parts[i]);
     }
     return text;
 }

@@ -16,8 +16,9 @@ std::vector<std::string_view> split_at(std::string_view text, char separator);
 // The '&'-separated pairs, empty ones included.
 std::vector<std::string_view> pairs_in(std::string_view text);
 
-// The pairs with '&' between them, empty ones included: pairs_in read back.
-std::string joined_pairs(const std::vector<std::string_view>& pairs);
+// The parts with the separator between them, empty ones included: split_at read back (and, with
+// '&', pairs_in).
+std::string joined_at(const std::vector<std::string_view>& parts, char separator);
 
 // "key=value" after the pairs before it, '&' between them; key and value as given.
 void append_pair(std::string& out, std::string_view key, std::string_view value);

@@ -127,13 +127,9 @@ std::string to_fragment(const shared_inputs& in)
 std::string address_fragment(
     std::string_view fighter, std::string_view plan, std::string_view open_sections)
 {
-    std::string fragment = "#";
-    for (const std::string_view part : { fighter, plan, open_sections }) {
-        if (!part.empty()) {
-            fragment.append(fragment.size() > 1 ? "&" : "").append(part);
-        }
-    }
-    return fragment;
+    std::vector<std::string_view> parts { fighter, plan, open_sections };
+    std::erase(parts, std::string_view {});
+    return '#' + joined_at(parts, '&');
 }
 
 std::optional<shared_inputs> from_fragment(std::string_view link)

@@ -17,9 +17,9 @@ bool is_open_pair(std::string_view pair)
 }
 
 // The known keys among those given, in the sections' order.
-std::vector<std::string> known(const std::vector<std::string_view>& keys)
+std::vector<std::string_view> known(const std::vector<std::string_view>& keys)
 {
-    std::vector<std::string> out;
+    std::vector<std::string_view> out;
     for (const advice_section& s : advice_sections) {
         if (std::find(keys.begin(), keys.end(), s.key) != keys.end()) {
             out.emplace_back(s.key);
@@ -28,20 +28,11 @@ std::vector<std::string> known(const std::vector<std::string_view>& keys)
     return out;
 }
 
-std::string joined(const std::vector<std::string>& keys, char separator)
-{
-    std::string out;
-    for (const std::string& key : keys) {
-        out.append(out.empty() ? "" : std::string(1, separator)).append(key);
-    }
-    return out;
-}
-
 } // namespace
 
 std::string open_pair(std::string_view keys)
 {
-    const std::string open = joined(known(split_at(keys, ' ')), '.');
+    const std::string open = joined_at(known(split_at(keys, ' ')), '.');
     std::string pair;
     if (!open.empty()) {
         append_pair(pair, open_key, open);
@@ -58,14 +49,15 @@ std::vector<std::string> open_sections(std::string_view fragment)
             keys.insert(keys.end(), named.begin(), named.end());
         }
     }
-    return known(keys);
+    const std::vector<std::string_view> open = known(keys);
+    return { open.begin(), open.end() };
 }
 
 std::string without_open_pair(std::string_view fragment)
 {
     std::vector<std::string_view> kept = pairs_in(fragment);
     std::erase_if(kept, is_open_pair);
-    return joined_pairs(kept);
+    return joined_at(kept, '&');
 }
 
 } // namespace varnholt::web

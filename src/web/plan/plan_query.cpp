@@ -302,7 +302,7 @@ std::string fighter_part(std::string_view fragment)
             part.push_back(pair);
         }
     }
-    return joined_pairs(part);
+    return joined_at(part, '&');
 }
 
 } // namespace varnholt::web
