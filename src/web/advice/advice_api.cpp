@@ -34,7 +34,7 @@ EMSCRIPTEN_KEEPALIVE const char* varnholt_open_pair(const char* keys)
     return kept(varnholt::web::open_pair(keys));
 }
 
-// The keys of the sections a link's fragment opens, separated by spaces.
+// The keys of the sections a link's fragment opens, as a JSON list.
 EMSCRIPTEN_KEEPALIVE const char* varnholt_open_sections(const char* fragment)
 {
     return kept(varnholt::planner::json_strings(varnholt::web::open_sections(fragment)));

@@ -86,7 +86,8 @@ EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_chart_fighter(
         failure));
 }
 
-// What the fields hold once filled from the plan a link's fragment carries; empty for none.
+// What the fields hold once filled from the plan a link's fragment carries, as a JSON list; "" for
+// none.
 EMSCRIPTEN_KEEPALIVE const char* varnholt_plan_fields(const char* fragment, const char* fields)
 {
     const std::vector<std::string> states
@@ -127,7 +128,7 @@ EMSCRIPTEN_KEEPALIVE const char* varnholt_point_note(
     return kept(point_note(fragment, x, y, count));
 }
 
-// The chosen fighter's mark on the chart of that frame: "cx cy r", or "" for none.
+// The chosen fighter's mark on the chart of that frame, as its circle's markup; "" for none.
 EMSCRIPTEN_KEEPALIVE const char* varnholt_chart_mark(const char* fragment, const char* frame)
 {
     const auto fighter = varnholt::web::from_fragment(fragment);
